@@ -1,0 +1,20 @@
+// Whole files: read in one piece, and changed in one step that no crash and no second writer can tear.
+#pragma once
+
+#include <QByteArray>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+namespace basWin32API {
+
+// Nothing when the file is missing, unreadable or not a regular file.
+[[nodiscard]] std::optional<QByteArray> ReadFile(const std::filesystem::path& file);
+
+// Replaces the content of `file` by what `change` makes of it; a missing file counts as empty. Writers take turns, and
+// the file is the old one or the new one at every moment. True means that the new content is on disk.
+[[nodiscard]] bool ChangeFile(const std::filesystem::path& file,
+                              const std::function<QByteArray(const QByteArray&)>& change);
+
+} // namespace basWin32API
