@@ -1,0 +1,37 @@
+// The settings file, which holds every option and every event.
+#pragma once
+
+#include "store/entry.h"
+
+#include <QString>
+
+#include <filesystem>
+#include <optional>
+
+namespace basDorvik {
+
+struct EntryPlace {
+    QString Section;
+    QString Key;
+};
+
+// Keeps nothing but the path, so every read sees what other processes have written.
+class Settings {
+public:
+    explicit Settings(const std::filesystem::path& folder);
+
+    const std::filesystem::path& IniFile() const { return m_iniFile; }
+
+    // The empty text when there is no value.
+    QString Read(const EntryPlace& place) const;
+    std::optional<Entry> ReadEntry(const EntryPlace& place) const;
+
+    [[nodiscard]] bool Write(const EntryPlace& place, const QString& value) const;
+    // The key stays in the file, with an empty value.
+    [[nodiscard]] bool Clear(const EntryPlace& place) const { return Write(place, {}); }
+
+private:
+    std::filesystem::path m_iniFile;
+};
+
+} // namespace basDorvik
