@@ -1,0 +1,74 @@
+#include "support/process.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QTest>
+
+Outcome RunTool(const QStringList& command, const QString& folder)
+{
+    return Process(command, folder).Finish(600);
+}
+
+Process::Process(const QStringList& command, const QString& folder)
+{
+    m_process.setWorkingDirectory(folder);
+    m_process.start("env", command);
+    m_process.waitForStarted();
+}
+
+Process::~Process()
+{
+    m_process.kill();
+    m_process.waitForFinished();
+}
+
+Outcome Process::Finish(int patienceInSeconds)
+{
+    m_process.waitForFinished(patienceInSeconds * 1000);
+    const bool exited = m_process.state() == QProcess::NotRunning && m_process.exitStatus() == QProcess::NormalExit;
+    return {exited ? m_process.exitCode() : -1, m_process.readAllStandardOutput(), m_process.readAllStandardError()};
+}
+
+bool AwaitWindow(const QString& titlePattern)
+{
+    const QRegularExpression title(QRegularExpression::anchoredPattern(titlePattern));
+    return QTest::qWaitFor(
+        [&] {
+            return title.match(Xdotool({"getactivewindow", "getwindowname"})).hasMatch();
+        },
+        30'000);
+}
+
+QString Xdotool(const QStringList& arguments)
+{
+    return RunTool(QStringList{"xdotool"} + arguments).Output.trimmed();
+}
+
+void SendKeys(const QString& keys)
+{
+    Xdotool(QStringList{"key"} + keys.split(' '));
+}
+
+bool CloseWith(const QString& keys)
+{
+    const QString window = Xdotool({"getactivewindow"});
+    SendKeys(keys);
+    return QTest::qWaitFor([&] { return Xdotool({"getwindowname", window}).isEmpty(); }, 30'000);
+}
+
+void SendClick(int x, int y)
+{
+    const QString window = Xdotool({"getactivewindow"});
+    Xdotool({"mousemove", "--window", window, QString::number(x), QString::number(y), "click", "1"});
+}
+
+QString CopyAll()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText("not copied");
+    QGuiApplication::sync();
+    SendKeys("ctrl+a ctrl+c");
+    std::ignore = QTest::qWaitFor([&] { return !clipboard->ownsClipboard(); }, 10'000);
+    return clipboard->text();
+}
