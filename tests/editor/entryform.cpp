@@ -1,0 +1,214 @@
+#include "support/editor.h"
+#include "support/faults.h"
+
+#include <QRadioButton>
+
+namespace {
+
+const QByteArray stored = "[April]\n12=stored;1\n";
+
+// Every way of leaving the entry on show.
+const char* const departures[] = {"btnDay(3)", "btnDay(0)", "btnMonth(5)", "optWeekly", "BtnDone", "close box"};
+
+void Depart(Editor& editor, const QString& departure)
+{
+    if (departure == "close box")
+        ClickCloseBox(editor.Window);
+    else
+        editor.Click(departure);
+}
+
+QString Details(const Editor& editor)
+{
+    return "|File: " + editor.File() + "|Section: [April]|Key: 12";
+}
+
+// The text is still there, marked, and protected by the question.
+bool StillGuards(Editor& editor, const QString& text)
+{
+    editor.Asked.ReplyWith(Reply::Escape);
+    editor.Click("btnDay(1)");
+    return editor.Asked.Take() == QStringList{saveQuestion} && editor.Text("ebxMessage") == text &&
+           editor.LooksUnsaved();
+}
+
+} // namespace
+
+class EntryFormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void SavesAndClearsUnderTheSelection_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        const auto row = [](const char* clicks, const char* section, const char* key) {
+            QTest::newRow(clicks) << section << key;
+        };
+        row("btnMonth(3) btnDay(31) btnMonth(2)", "February", "31");
+        row("optMonthly btnDay(62)", "Monthly", "31");
+        row("optWeekly btnWeekday(7)", "Weekly", "7");
+        row("optOnce btnDay(1) btnLanguage btnMonth(3) btnLanguage", "March(once)", "1");
+    }
+
+    void SavesAndClearsUnderTheSelection()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        Editor editor;
+        editor.Click(QTest::currentDataTag());
+        editor.Enter("ebxMessage", " Grüße\u00A0;\nzwei ");
+        editor.Enter("ebxDays", "6");
+        QVERIFY(editor.LooksUnsaved());
+
+        editor.Click("btnSave");
+        QCOMPARE(editor.Read(section, key), "Grüße\u00A0;\\\\zwei;6");
+        QCOMPARE(editor.Shown(), " Grüße\u00A0;\r\nzwei ;6");
+        QVERIFY(editor.LooksSaved());
+
+        editor.Click("btnClear");
+        QVERIFY(editor.Content().contains(('[' + section + "]\r\n" + key + "=\r\n").toUtf8()));
+        QCOMPARE(editor.Shown(), ";6");
+        QVERIFY(editor.LooksSaved());
+        QCOMPARE(editor.Asked.Take(), {});
+    }
+
+    void ALongMessageComesBackWholeWithItsDays()
+    {
+        const QByteArray message(3000, 'x');
+        Editor editor("[April]\n12=" + message + ";C\n");
+        QCOMPARE(editor.Shown(), message + ";12");
+        editor.Enter("ebxDays", "15");
+        editor.Click("btnSave");
+        QCOMPARE(editor.Read("April", "12"), message + ";F");
+    }
+
+    void AChangeOfTheDaysAloneAsksNothing()
+    {
+        Editor editor(stored);
+        editor.Enter("ebxDays", "9");
+        editor.Click("btnDay(3)");
+        QCOMPARE(editor.Asked.Take(), {});
+        QCOMPARE(editor.Read("April", "12"), "stored;1");
+    }
+
+    void RefusesMoreDaysThanTheKindAllows_data()
+    {
+        QTest::addColumn<int>("most");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("optYearly") << 15 << "For yearly events days ahead must be a value between 0 and 15.";
+        QTest::newRow("optOnce") << 15 << "For yearly events days ahead must be a value between 0 and 15.";
+        QTest::newRow("optMonthly") << 15 << "For monthly events days ahead must be a value between 0 and 15.";
+        QTest::newRow("optWeekly") << 6 << "For weekly events days ahead must be a value between 0 and 6.";
+        QTest::newRow("optMonthly btnLanguage")
+            << 15 << "Für monatliche Ereignisse bitte nur 0 bis 15 Tage im voraus eintragen.";
+    }
+
+    void RefusesMoreDaysThanTheKindAllows()
+    {
+        QFETCH(int, most);
+        QFETCH(QString, refusal);
+        Editor editor;
+        editor.Click(QTest::currentDataTag());
+        const QByteArray before = editor.Content();
+        editor.Enter("ebxDays", QString::number(most + 1));
+        editor.Click("btnSave");
+        QCOMPARE(editor.Asked.Take(), {"Dorvikon: " + refusal});
+        QCOMPARE(editor.Content(), before);
+
+        editor.Enter("ebxDays", QString::number(most));
+        editor.Click("btnSave");
+        QVERIFY(editor.Content().endsWith("=;" + QByteArray::number(most, 16).toUpper() + "\r\n"));
+    }
+
+    void AFailedWriteLeavesTheTextUnsaved()
+    {
+        Editor editor(stored);
+        editor.Enter("ebxMessage", "a\nb");
+        const Protected readOnly(editor);
+        editor.Click("btnSave");
+        QCOMPARE(editor.Asked.Take(),
+                 {"beep ! Dorvikon Save Error: There was an error saving:" + Details(editor) + R"(|Value: a\\b;1)"});
+        QVERIFY(StillGuards(editor, "a\r\nb"));
+
+        editor.Click("btnClear");
+        QCOMPARE(editor.Asked.Take(),
+                 {"beep ! Dorvik Error: There was an error clearing this entry:" + Details(editor)});
+        QVERIFY(StillGuards(editor, "a\r\nb"));
+    }
+
+    void AnUnexpectedErrorLeavesTheTextUnsaved()
+    {
+        Editor editor(stored);
+        const QString saveError = "beep ! Dorvik Save Error: There was an unexpected error saving:" + Details(editor);
+        editor.Enter("ebxMessage", "typed");
+        {
+            const SyncFault outOfMemory([]() -> int { throw std::bad_alloc(); });
+            editor.Click("btnSave btnClear");
+        }
+        editor.Enter("ebxDays", "-1");
+        editor.Click("btnSave");
+        QCOMPARE(editor.Asked.Take(),
+                 QStringList({saveError + "|Value: typed;1",
+                              "beep ! Dorvik Clear Error: There was an unexpected error clearing:" + Details(editor) +
+                                  "|Value: ",
+                              saveError + "|Value: typed;-1"}));
+        QVERIFY(StillGuards(editor, "typed"));
+        QCOMPARE(editor.Read("April", "12"), "stored;1");
+    }
+
+    void YesSavesUnderTheOldSelectionAndNoDiscards_data()
+    {
+        QTest::addColumn<QString>("departure");
+        for (const char* departure : departures)
+            QTest::newRow(departure) << departure;
+    }
+
+    void YesSavesUnderTheOldSelectionAndNoDiscards()
+    {
+        QFETCH(QString, departure);
+        for (const Reply reply : {Reply::Yes, Reply::No}) {
+            Editor editor("[April]\n20=stored;1\n");
+            editor.Click("btnDay(20)");
+            editor.Enter("ebxMessage", "typed");
+            editor.Asked.ReplyWith(reply);
+            Depart(editor, departure);
+            QCOMPARE(editor.Asked.Take(), {saveQuestion});
+            QCOMPARE(editor.Read("April", "20"), reply == Reply::Yes ? "typed;1" : "stored;1");
+            QVERIFY(!editor.Window.isVisible() || (editor.Shown() == ";0" && editor.LooksSaved()));
+        }
+    }
+
+    void WithoutASaveOrANoTheDepartureIsGivenUp_data() { YesSavesUnderTheOldSelectionAndNoDiscards_data(); }
+
+    void WithoutASaveOrANoTheDepartureIsGivenUp()
+    {
+        QFETCH(QString, departure);
+        Editor editor;
+        editor.Click("btnDay(20)");
+        editor.Enter("ebxMessage", "typed");
+        const QByteArray before = editor.Content();
+        const auto staysAfter = [&](Reply reply, int boxes) {
+            editor.Asked.ReplyWith(reply);
+            Depart(editor, departure);
+            return editor.Asked.Take().size() == boxes && editor.Window.isVisible() && editor.LooksUnsaved() &&
+                   editor.Content() == before && Find<QRadioButton>(editor.Window, "optYearly")->isChecked();
+        };
+        QVERIFY(staysAfter(Reply::Escape, 1));
+        QVERIFY(staysAfter(Reply::CloseBox, 1));
+        {
+            const Protected readOnly(editor);
+            QVERIFY(staysAfter(Reply::Yes, 2));
+        }
+        editor.Enter("ebxDays", "16");
+        QVERIFY(staysAfter(Reply::Yes, 2));
+        QVERIFY(!editor.Run.ProgramEnded);
+
+        editor.Enter("ebxDays", "2");
+        editor.Click("btnSave");
+        QCOMPARE(editor.Read("April", "20"), "typed;2");
+    }
+};
+
+WINDOW_TEST_MAIN(EntryFormTest)
+#include "entryform.moc"
