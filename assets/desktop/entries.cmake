@@ -1,0 +1,14 @@
+# Fills in and installs a desktop entry. This runs at install time, when the prefix is known.
+function(install_entry name destination)
+    set(folder "${CMAKE_INSTALL_PREFIX}/dorvikon")
+
+    # Exec is escaped as a quoted argument first, and then like every other value.
+    string(REGEX REPLACE [[(["`$\])]] [[\\\1]] program "${folder}/program/dorvikon")
+    string(REPLACE "%" "%%" program "${program}")
+    string(REPLACE "\\" "\\\\" program "${program}")
+    string(REPLACE "\\" "\\\\" folder "${folder}")
+
+    set(entry "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/${name}.in")
+    message(STATUS "Installing: $ENV{DESTDIR}${destination}/${name}")
+    configure_file("${entry}" "$ENV{DESTDIR}${destination}/${name}" @ONLY NO_SOURCE_PERMISSIONS)
+endfunction()
