@@ -1,0 +1,3 @@
+// The floor for a run without a window: the cost of loading the program's libraries.
+
+int main() {}
