@@ -1,5 +1,6 @@
 #include "toolkit/desktop.h"
 
+#include "toolkit/inputguard.h"
 #include "toolkit/look.h"
 
 #include <cstdio>
@@ -31,6 +32,7 @@ void Desktop::Open()
 
     // Between the reminder and the editor no window is open.
     QApplication::setQuitOnLastWindowClosed(false);
+    m_application->installEventFilter(new InputGuard(&*m_application));
     ApplyLook();
 }
 

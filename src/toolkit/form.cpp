@@ -70,10 +70,7 @@ void Form::keyPressEvent(QKeyEvent* event)
 {
     auto* focusedButton = qobject_cast<QPushButton*>(focusWidget());
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    // A key still held from the window before must not dismiss this one unread.
-    if (event->isAutoRepeat())
-        QWidget::keyPressEvent(event);
-    else if (enter && focusedButton)
+    if (enter && focusedButton)
         focusedButton->click();
     else if (event->key() == Qt::Key_Escape && m_escape == Escape::Closes)
         Unload();

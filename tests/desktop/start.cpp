@@ -125,6 +125,29 @@ private slots:
         QCOMPARE(outcome.Status, 0);
     }
 
+    // Start Editor and the editor's Exit share their access key and their place on the screen.
+    void InputMeantForOneWindowDoesNotAnswerTheNext_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::newRow("held key") << "keydown alt+e sleep 1.5 keyup alt+e";
+        QTest::newRow("double click") << "mousemove 827 698 click --repeat 2 --delay 200 1";
+    }
+
+    void InputMeantForOneWindowDoesNotAnswerTheNext()
+    {
+        QFETCH(QString, input);
+        const Sandbox sandbox(EntryIn(0, EventTypeCode::Monthly));
+        const Process program({PROGRAM, "/c"}, sandbox.Folder());
+        QVERIFY(AwaitWindow(reminderTitle));
+        Xdotool(input.split(' '));
+        QVERIFY(AwaitWindow(editorTitle));
+
+        // Back from the message to Exit, whose question a held Enter must leave open.
+        SendKeys("x shift+Tab shift+Tab shift+Tab shift+Tab");
+        Xdotool({"keydown", "Return", "sleep", "1.5", "keyup", "Return"});
+        QVERIFY(AwaitWindow("Dorvikon Information"));
+    }
+
     void AnEventSavedInTheEditorIsAnnounced()
     {
         const Sandbox sandbox;

@@ -64,7 +64,7 @@ private slots:
         QCOMPARE(editor.Text("fraAhead"), "Ahead Notification (up to 6 days)");
         Type(editor.Window, "typed");
         Press(editor.Window, Qt::Key_D, Qt::AltModifier);
-        QTRY_COMPARE(editor.Read("Options", "Language"), "gr");
+        QCOMPARE(editor.Read("Options", "Language"), "gr");
         QStringList captions;
         for (const char* name :
              {"fraAhead", "fraMessage", "fraMonthlyDay", "btnDay(0)", "btnMonth(3)", "btnWeekday(1)"})

@@ -28,7 +28,7 @@ private slots:
 
         QCOMPARE(TabOrder(window), "Picture1 btnOk");
         Press(window, Qt::Key_O, Qt::AltModifier);
-        QTRY_VERIFY(!window.isVisible());
+        QVERIFY(!window.isVisible());
     }
 };
 
