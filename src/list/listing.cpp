@@ -52,11 +52,9 @@ QString LeadText(Lead lead, int month, int key, Language language)
     return lead == Lead::Date ? day + MonthNames[month].In(language) : day;
 }
 
-QString ListEntryText(QString value)
+QString ListEntryText(Entry entry)
 {
-    while (value.startsWith(u' '))
-        value.remove(0, 1);
-    return ParseEntry(value).Message.replace(CRLF, "; ");
+    return entry.Message.replace(CRLF, "; ");
 }
 
 QString Lines(const Settings& settings, const Block& block, int month, Language language)
@@ -64,9 +62,8 @@ QString Lines(const Settings& settings, const Block& block, int month, Language 
     QString lines;
     for (int key = 1; key <= KindOf(block.Kinds.front()).LastKey; ++key) {
         for (const EventTypeCode kind : block.Kinds) {
-            const QString value = settings.Read(KindOf(kind).PlaceOf(month, key));
-            if (!value.isEmpty())
-                lines += LeadText(block.LineLead, month, key, language) + " --> " + ListEntryText(value) + CRLF;
+            if (const std::optional<Entry> entry = settings.ReadEntry(KindOf(kind).PlaceOf(month, key)))
+                lines += LeadText(block.LineLead, month, key, language) + " --> " + ListEntryText(*entry) + CRLF;
         }
     }
     return lines;

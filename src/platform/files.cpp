@@ -171,7 +171,7 @@ std::optional<QByteArray> ReadFile(const path& file)
     return ReadAll(Open(AT_FDCWD, file, O_RDONLY));
 }
 
-bool ChangeFile(const path& file, const std::function<QByteArray(const QByteArray&)>& change)
+bool ChangeFile(const path& file, const Change& change)
 {
     const std::optional<Location> location = Locate(file);
     if (!location || !Lock(location->Folder))
@@ -179,14 +179,12 @@ bool ChangeFile(const path& file, const std::function<QByteArray(const QByteArra
 
     // A rename would replace a read-only file, so ask the file itself first.
     const Descriptor old = Open(location->Folder.Number(), location->Name, O_RDWR);
-    if (!old.IsOpen())
-        return errno == ENOENT && Replace(*location, old, change({}));
-
-    const std::optional<QByteArray> before = ReadAll(old);
-    if (!before)
+    if (!old.IsOpen() && errno != ENOENT)
         return false;
-    const QByteArray after = change(*before);
-    return after == *before || Replace(*location, old, after);
+
+    const std::optional<QByteArray> before = old.IsOpen() ? ReadAll(old) : QByteArray();
+    const std::optional<QByteArray> after = before ? change(*before) : std::nullopt;
+    return after && (after == before || Replace(*location, old, *after));
 }
 
 } // namespace basWin32API

@@ -12,9 +12,11 @@ namespace basWin32API {
 // Nothing when the file is missing, unreadable or not a regular file.
 [[nodiscard]] std::optional<QByteArray> ReadFile(const std::filesystem::path& file);
 
-// Replaces the content of `file` by what `change` makes of it; a missing file counts as empty. Writers take turns, and
-// the file is the old one or the new one at every moment. True means that the new content is on disk.
-[[nodiscard]] bool ChangeFile(const std::filesystem::path& file,
-                              const std::function<QByteArray(const QByteArray&)>& change);
+// Makes a file's new content from its old one, or refuses to.
+using Change = std::function<std::optional<QByteArray>(const QByteArray&)>;
+
+// A missing file counts as empty. Writers take turns, and the file is the old one or the new one at every moment.
+// True means that the new content is on disk.
+[[nodiscard]] bool ChangeFile(const std::filesystem::path& file, const Change& change);
 
 } // namespace basWin32API

@@ -103,8 +103,13 @@ QByteArray LineEndOf(const QByteArray& content)
     return feed < 0 || content.first(feed).endsWith('\r') ? "\r\n" : "\n";
 }
 
-QByteArray WithValue(const QByteArray& content, const QString& section, const QString& key, const QString& value)
+std::optional<QByteArray> WithValue(const QByteArray& content, const QString& section, const QString& key,
+                                    const QString& value)
 {
+    // A file in UTF-16 reads as empty. The failed write tells the user that something is wrong with it.
+    if (content.startsWith("\xFF\xFE") || content.startsWith("\xFE\xFF"))
+        return std::nullopt;
+
     const bool marked = content.startsWith(byteOrderMark);
     const QByteArray bytes = Encode(value, marked ? CodePage::Utf8 : CodePageOf(content));
     const Spot spot = Find(content, section.toStdString(), key.toStdString());

@@ -13,11 +13,6 @@ EntryPlace Option(const char* key)
     return {"Options", key};
 }
 
-QString ReadWord(const Settings& settings, const EntryPlace& place)
-{
-    return TrimBlanks(settings.Read(place)).toUpper();
-}
-
 } // namespace
 
 EntryPlace PlaceOf(ReminderOption option)
@@ -27,7 +22,7 @@ EntryPlace PlaceOf(ReminderOption option)
 
 bool ReadReminderOption(const Settings& settings, ReminderOption option)
 {
-    return ReadWord(settings, PlaceOf(option)) != "NO";
+    return settings.Read(PlaceOf(option)).toUpper() != "NO";
 }
 
 bool WriteReminderOption(const Settings& settings, ReminderOption option, bool on)
@@ -37,7 +32,7 @@ bool WriteReminderOption(const Settings& settings, ReminderOption option, bool o
 
 Language ReadLanguage(const Settings& settings)
 {
-    return ReadWord(settings, Option("Language")) == "GR" ? Language::German : Language::English;
+    return settings.Read(Option("Language")).toUpper() == "GR" ? Language::German : Language::English;
 }
 
 bool WriteLanguage(const Settings& settings, Language language)

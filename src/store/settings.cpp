@@ -1,6 +1,7 @@
 #include "store/settings.h"
 
 #include "platform/profile.h"
+#include "store/text.h"
 
 namespace basDorvik {
 
@@ -11,7 +12,8 @@ Settings::Settings(const std::filesystem::path& folder)
 
 QString Settings::Read(const EntryPlace& place) const
 {
-    return basWin32API::GetPrivateProfileStringA(place.Section, place.Key, m_iniFile);
+    // The program stores no blanks around a value. One left behind by hand would be taken for the days of notice.
+    return TrimBlanks(basWin32API::GetPrivateProfileStringA(place.Section, place.Key, m_iniFile));
 }
 
 std::optional<Entry> Settings::ReadEntry(const EntryPlace& place) const

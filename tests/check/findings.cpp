@@ -69,6 +69,7 @@ private slots:
         row("days that February lacks", {2026, 2, 27}, "[February]\n29=a;5\n[Monthly]\n30=b;5\n1=c;5",
             {"Sunday, 01. March 2026 (in 2 days): c"});
         row("leap day", {2028, 2, 27}, "[February]\n29=a;5", {"Tuesday, 29. February 2028 (in 2 days): a"});
+        row("blanks left by hand", testDay, "[April]\n13 = a;1 \n14= ", {"Monday, 13. April 2026 (in 1 days): a"});
         row("first check", testDay, "[April]\n11=a;0", {});
         row("checked today", testDay, since + "4/12/2026\n[April]\n11=a;0", {});
         row("checked in the future", testDay, since + "5/1/2026\n[April]\n11=a;0\n20=b;0", {});

@@ -36,7 +36,7 @@ private slots:
     void Reads()
     {
         QFETCH(QByteArray, file);
-        QTEST(Sandbox(file).Read("May", "1"), "value");
+        QTEST(GetPrivateProfileStringA("May", "1", Sandbox(file).Run.Store.IniFile()), "value");
     }
 
     void WritesOnlyItsOwnLine_data()
@@ -77,6 +77,14 @@ private slots:
         for (const QChar breaker : {u'\r', u'\n', u'\0'})
             QVERIFY(!sandbox.Run.Store.Write({"May", "1"}, QString("b") + breaker + "2=forged"));
         QCOMPARE(sandbox.Content(), "[May]\n1=a\n");
+    }
+
+    void AUtf16FileIsNotSpoiledWithLinesOfAnotherEncoding()
+    {
+        const QByteArray content("\xFF\xFE[\0M\0a\0y\0]\0", 12);
+        const Sandbox sandbox(content);
+        QVERIFY(!sandbox.Run.Store.Write({"May", "1"}, "a"));
+        QCOMPARE(sandbox.Content(), content);
     }
 
     void WhateverTheFileHoldsAWrittenValueComesBack()

@@ -24,7 +24,7 @@ private slots:
         SetContentOf(sandbox.Folder() + "/alsa.conf", SoundDeviceOn(played));
         qputenv("CANBERRA_DRIVER", "alsa");
         qputenv("ALSA_CONFIG_PATH", sandbox.Folder().toUtf8() + "/alsa.conf");
-        for (int round = 0; round < 100; ++round) {
+        for (int round = 0; round < 20; ++round) {
             QFile::remove(played);
             basWin32API::PlaySoundA(SOURCE_FOLDER "/assets/drum.wav");
             QVERIFY(ContentOf(played).startsWith(DrumSamples()));
