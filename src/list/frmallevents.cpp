@@ -44,11 +44,15 @@ frmAllEvents::frmAllEvents(const RunState& run)
     , m_run(run)
 {
     for (const Choice& choice : choices) {
-        m_listingOptions.Add(m_ui.*choice.Option);
-        connect(m_ui.*choice.Option, &QRadioButton::toggled, this, [this, &choice](bool chosen) {
-            if (chosen)
+        QRadioButton* option = m_ui.*choice.Option;
+        const auto showIfChosen = [this, option, &choice] {
+            if (option->isChecked())
                 optListing_Click(choice.Shows, choice.FrameCaption);
-        });
+        };
+        m_listingOptions.Add(option);
+        connect(option, &QRadioButton::toggled, this, showIfChosen);
+        // Pressing the chosen option again reads the file again.
+        connect(option, &QRadioButton::pressed, this, showIfChosen);
     }
     connect(m_ui.btnPrint, &QPushButton::clicked, this, &frmAllEvents::btnPrint_Click);
     connect(m_ui.btnOk, &QPushButton::clicked, this, &frmAllEvents::btnOk_Click);

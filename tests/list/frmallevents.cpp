@@ -70,6 +70,8 @@ private slots:
             QVERIFY(list.Run.Store.Write({"Monthly", "1"}, QString(option) + ";0"));
         }
         QTEST(captions.join('|'), "captions");
+        Click(list.Window, "optAllSorted");
+        QVERIFY(TextOf(list.Window, "txtAllEvents").contains("optAllSorted"));
 
         Press(list.Window, Qt::Key_Escape);
         QVERIFY(!list.Window.isVisible());
