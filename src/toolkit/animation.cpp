@@ -20,6 +20,4 @@ void Animation::Open(const std::filesystem::path& file)
     setMovie(&*m_movie);
     if (AutoPlay)
         m_movie->start();
-    else
-        m_movie->jumpToFrame(0);
 }

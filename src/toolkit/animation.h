@@ -12,7 +12,7 @@ class Animation : public QLabel {
 public:
     using QLabel::QLabel;
 
-    // Whether Open starts the clip, or only shows its first picture.
+    // Whether Open also starts the clip.
     bool AutoPlay = false;
 
     // A missing or damaged clip leaves the control empty.

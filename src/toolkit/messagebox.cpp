@@ -102,7 +102,9 @@ void ReportFailure(const FailureBox& box, const Settings& settings, const EntryP
 {
     QStringList lines{"File: " + QString::fromStdString(settings.IniFile()), "Section: [" + place.Section + "]",
                       "Key: " + place.Key};
+    // The whole of a very long message would push the box's button off the screen.
+    constexpr qsizetype mostShown = 1000;
     if (value)
-        lines.append("Value: " + *value);
+        lines.append("Value: " + (value->size() > mostShown ? value->first(mostShown) + u'…' : *value));
     ReportFailure(box, lines.join(CRLF));
 }

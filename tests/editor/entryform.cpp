@@ -81,6 +81,20 @@ private slots:
         editor.Enter("ebxDays", "15");
         editor.Click("btnSave");
         QCOMPARE(editor.Read("April", "12"), message + ";F");
+
+        editor.Enter("ebxDays", "-1");
+        editor.Click("btnSave");
+        QVERIFY(editor.Asked.Take().value(0).endsWith("|Value: " + message.first(1000) + "…"));
+    }
+
+    // A delayed Clear would hit the day that was clicked in the meantime.
+    void AnAccessKeyActsAtOnce()
+    {
+        Editor editor(stored + "3=kept;0\n");
+        Press(editor.Window, Qt::Key_C, Qt::AltModifier);
+        editor.Click("btnDay(3)");
+        QCOMPARE(editor.Read("April", "12"), "");
+        QCOMPARE(editor.Shown(), "kept;0");
     }
 
     void AChangeOfTheDaysAloneAsksNothing()
