@@ -80,7 +80,7 @@ private slots:
         QTRY_COMPARE(check.Rolls(), 2);
         QTest::qWait(quietSpell);
 
-        const QString window = Xdotool({"getactivewindow"});
+        const QString window = Xdotool({"getwindowfocus"});
         Xdotool({"windowminimize", "--sync", window, "windowactivate", "--sync", window});
         QTRY_COMPARE(check.Rolls(), 3);
         QVERIFY(check.OkEnds(program));

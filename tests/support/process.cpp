@@ -30,12 +30,13 @@ Outcome Process::Finish(int patienceInSeconds)
     return {exited ? m_process.exitCode() : -1, m_process.readAllStandardOutput(), m_process.readAllStandardError()};
 }
 
+// The window manager's "active window" can name a dead one, whose number the next process gets for an unshown window.
 bool AwaitWindow(const QString& titlePattern)
 {
     const QRegularExpression title(QRegularExpression::anchoredPattern(titlePattern));
     return QTest::qWaitFor(
         [&] {
-            return title.match(Xdotool({"getactivewindow", "getwindowname"})).hasMatch();
+            return title.match(Xdotool({"getwindowfocus", "getwindowname"})).hasMatch();
         },
         30'000);
 }
@@ -52,14 +53,14 @@ void SendKeys(const QString& keys)
 
 bool CloseWith(const QString& keys)
 {
-    const QString window = Xdotool({"getactivewindow"});
+    const QString window = Xdotool({"getwindowfocus"});
     SendKeys(keys);
     return QTest::qWaitFor([&] { return Xdotool({"getwindowname", window}).isEmpty(); }, 30'000);
 }
 
 void SendClick(int x, int y)
 {
-    const QString window = Xdotool({"getactivewindow"});
+    const QString window = Xdotool({"getwindowfocus"});
     Xdotool({"mousemove", "--window", window, QString::number(x), QString::number(y), "click", "1"});
 }
 

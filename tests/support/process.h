@@ -24,13 +24,13 @@ private:
     QProcess m_process;
 };
 
-// Waits until the active window has a title that matches the pattern as a whole.
+// Waits until the focused window has a title that matches the pattern as a whole.
 [[nodiscard]] bool AwaitWindow(const QString& titlePattern);
 QString Xdotool(const QStringList& arguments);
 void SendKeys(const QString& keys);
-// Sends the keys and waits until the window that was active has gone.
+// Sends the keys and waits until the window that had the focus has gone.
 [[nodiscard]] bool CloseWith(const QString& keys);
-// At a point of the active window.
+// At a point of the focused window.
 void SendClick(int x, int y);
 // All the text in the text box that has the focus, by way of the clipboard.
 QString CopyAll();
