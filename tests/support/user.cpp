@@ -1,5 +1,6 @@
 #include "support/user.h"
 
+#include "support/focus.h"
 #include "toolkit/textbox.h"
 
 #include <QGroupBox>
@@ -28,9 +29,12 @@ bool CaptionFits(const QWidget* control)
 
 } // namespace
 
+// Qt calls a window active as soon as it has asked for the focus. If a box is answered before the window manager has
+// acted, the focus never leaves the window beneath, and so nothing tells Qt that this one is active again.
 void AwaitActive(QWidget& window)
 {
-    if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 30'000))
+    const auto isActive = [&] { return QApplication::activeWindow() == &window && HasInputFocus(window.winId()); };
+    if (!QTest::qWaitFor(isActive, 30'000))
         qFatal("the window %s does not become active", qPrintable(window.windowTitle()));
 }
 
