@@ -2,10 +2,11 @@
 function(install_entry name destination)
     set(folder "${CMAKE_INSTALL_PREFIX}/dorvikon")
 
-    # Exec is escaped as a quoted argument first, and then like every other value.
-    string(REGEX REPLACE [[(["`$\])]] [[\\\1]] program "${folder}/program/dorvikon")
-    string(REPLACE "%" "%%" program "${program}")
-    string(REPLACE "\\" "\\\\" program "${program}")
+    # XFCE, MATE and LXDE ignore Path at login, so Exec goes to the folder itself.
+    # There it is escaped as a quoted argument first, and then like every other value.
+    string(REGEX REPLACE [[(["`$\])]] [[\\\1]] argument "${folder}")
+    string(REPLACE "%" "%%" argument "${argument}")
+    string(REPLACE "\\" "\\\\" argument "${argument}")
     string(REPLACE "\\" "\\\\" folder "${folder}")
 
     set(entry "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/${name}.in")

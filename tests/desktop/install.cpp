@@ -33,7 +33,7 @@ class InstallTest : public QObject {
 
     QTemporaryDir m_folder;
     const QString m_checkout = m_folder.filePath("check out");
-    const QString m_home = m_folder.filePath("a \"home\" $folder");
+    const QString m_home = m_folder.filePath("a \"home\" $folder 100%u");
 
     bool Install(const QStringList& environment, const QStringList& arguments = {}) const
     {
@@ -44,8 +44,13 @@ class InstallTest : public QObject {
         return outcome.Status == 0;
     }
 
-    // As a desktop starts it.
-    Process Launch(const QString& entry) const { return Process({"gio", "launch", m_home + '/' + entry}, "/"); }
+    // As XFCE, MATE and LXDE start it at login: in the home folder, whatever its Path says.
+    Process Launch(const QString& entry) const
+    {
+        const QString withoutPath = m_folder.filePath("launched.desktop");
+        SetContentOf(withoutPath, ContentOf(m_home + '/' + entry).replace("\nPath=", "\n#Path="));
+        return Process({"gio", "launch", withoutPath}, m_home);
+    }
 
 private slots:
     void initTestCase()
@@ -105,9 +110,11 @@ private slots:
         QVERIFY(Install({}));
         const QString drum = m_home + "/.local/share/dorvikon/program/drum.wav";
         SetContentOf(drum, "older");
+        SetContentOf(m_home + '/' + autostartEntry, "older");
         SetContentOf(m_home + '/' + settingsFile, "events");
         QVERIFY(Install({}));
         QVERIFY(ContentOf(drum).startsWith("RIFF"));
+        QVERIFY(ContentOf(m_home + '/' + autostartEntry).contains("\nExec="));
 
         QVERIFY(Install({}, {"--uninstall"}));
         QCOMPARE(FilesBelow(m_home), {settingsFile});
