@@ -25,7 +25,7 @@ bool SameName(string_view left, string_view right)
     return std::ranges::equal(Trimmed(left), Trimmed(right), {}, lowerCase, lowerCase);
 }
 
-// Hands out the lines of a file as views into it, without their line ends.
+// Hands out the lines of a file as views into it, without their line ends: CR LF, or either of the two alone.
 class Lines {
 public:
     explicit Lines(const QByteArray& content)
@@ -39,10 +39,15 @@ public:
     {
         if (m_rest.empty())
             return std::nullopt;
-        string_view line = m_rest.substr(0, m_rest.find('\n'));
-        m_rest.remove_prefix(std::min(line.size() + 1, m_rest.size()));
-        while (line.ends_with('\r'))
-            line.remove_suffix(1);
+        // Two searches for one character each are many times faster than one for either.
+        const string_view toFeed = m_hasFeeds ? m_rest.substr(0, m_rest.find('\n')) : m_rest;
+        m_hasFeeds = toFeed.size() < m_rest.size();
+        const string_view line = toFeed.substr(0, toFeed.find('\r'));
+        m_rest.remove_prefix(line.size());
+        for (const char lineEnd : {'\r', '\n'}) {
+            if (m_rest.starts_with(lineEnd))
+                m_rest.remove_prefix(1);
+        }
         return line;
     }
 
@@ -50,6 +55,7 @@ public:
 
 private:
     string_view m_rest;
+    bool m_hasFeeds = true;
 };
 
 std::optional<string_view> SectionName(string_view line)
@@ -100,7 +106,9 @@ QString ValueText(QByteArrayView bytes)
 QByteArray LineEndOf(const QByteArray& content)
 {
     const qsizetype feed = content.indexOf('\n');
-    return feed < 0 || content.first(feed).endsWith('\r') ? "\r\n" : "\n";
+    if (feed < 0)
+        return content.contains('\r') ? "\r" : "\r\n";
+    return content.first(feed).endsWith('\r') ? "\r\n" : "\n";
 }
 
 std::optional<QByteArray> WithValue(const QByteArray& content, const QString& section, const QString& key,
@@ -122,7 +130,7 @@ std::optional<QByteArray> WithValue(const QByteArray& content, const QString& se
     const QByteArray lineEnd = LineEndOf(content);
     const qsizetype at = spot.NewLineAt.value_or(content.size());
     QByteArray head = content.first(at);
-    if (!head.isEmpty() && head != QByteArrayView(byteOrderMark) && !head.endsWith('\n'))
+    if (!head.isEmpty() && head != QByteArrayView(byteOrderMark) && !head.endsWith('\n') && !head.endsWith('\r'))
         head += lineEnd;
     if (!spot.NewLineAt)
         head += '[' + section.toUtf8() + ']' + lineEnd;

@@ -20,6 +20,7 @@ private slots:
         };
         row("no file", {}, "");
         row("no final line end", "[May]\r\n1=a", "a");
+        row("lone CR as line end", "[June]\r\n1=x\r[May]\r1=a\r2=x\r", "a");
         row("case and blanks", " [ mAY\t] \n\t1 =a\n", "a");
         row("comments and strangers", ";[May]\n1=x\n[Mayo]\n1=y\n[May]\n;1=z\n11=z\nnoise\n1=a\n", "a");
         row("key of the next section", "[May]\n[June]\n1=x\n", "");
@@ -50,6 +51,8 @@ private slots:
         row("new file", {}, "ä", "[May]\r\n1=ä\r\n");
         row("replace", ";c\r\n[ MAY ]\n 1 =old\r\n1=x\n\xFF", "a", ";c\r\n[ MAY ]\n 1 =a\r\n1=x\n\xFF");
         row("clear", "[May]\n1=old\n", "", "[May]\n1=\n");
+        row("replace before a lone CR", "[May]\r\n1=old\r[June]\r5=b\r\n", "a", "[May]\r\n1=a\r[June]\r5=b\r\n");
+        row("new key, only CR", "[May]\r2=b\r[June]\r", "a", "[May]\r2=b\r1=a\r[June]\r");
         row("new key", "[May]\n2=b\n\n; a=b\n[June]\n", "a", "[May]\n2=b\n1=a\n\n; a=b\n[June]\n");
         row("first of two sections", "[May]\n[May]\n1=x\n", "a", "[May]\n1=a\n[May]\n1=x\n");
         row("new key, open last line", "[May]\r\n2=b", "a", "[May]\r\n2=b\r\n1=a\r\n");
