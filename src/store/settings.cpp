@@ -4,6 +4,17 @@
 #include "store/text.h"
 
 namespace basDorvik {
+namespace {
+
+// A blank or a tab left behind a value by hand would be taken for the days of notice. A tab before it is the message's.
+QString Bare(QStringView value)
+{
+    while (value.endsWith(u' ') || value.endsWith(u'\t'))
+        value.chop(1);
+    return TrimBlanks(value);
+}
+
+} // namespace
 
 Settings::Settings(const std::filesystem::path& folder)
     : m_iniFile(folder / "dorvik.ini")
@@ -12,8 +23,7 @@ Settings::Settings(const std::filesystem::path& folder)
 
 QString Settings::Read(const EntryPlace& place) const
 {
-    // The program stores no blanks around a value. One left behind by hand would be taken for the days of notice.
-    return TrimBlanks(basWin32API::GetPrivateProfileStringA(place.Section, place.Key, m_iniFile));
+    return Bare(basWin32API::GetPrivateProfileStringA(place.Section, place.Key, m_iniFile));
 }
 
 std::optional<Entry> Settings::ReadEntry(const EntryPlace& place) const

@@ -22,7 +22,7 @@ public:
 
     const std::filesystem::path& IniFile() const { return m_iniFile; }
 
-    // Without the blanks around it; the empty text when there is no value.
+    // Without the blanks around it and the tabs behind it; the empty text when there is no value.
     QString Read(const EntryPlace& place) const;
     std::optional<Entry> ReadEntry(const EntryPlace& place) const;
 

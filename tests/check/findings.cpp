@@ -70,6 +70,8 @@ private slots:
             {"Sunday, 01. March 2026 (in 2 days): c"});
         row("leap day", {2028, 2, 27}, "[February]\n29=a;5", {"Tuesday, 29. February 2028 (in 2 days): a"});
         row("blanks left by hand", testDay, "[April]\n13 = a;1 \n14= ", {"Monday, 13. April 2026 (in 1 days): a"});
+        row("tabs left by hand", testDay, "[April]\n13=\ta\tb\t;1\t \t\n12=\t",
+            {"Monday, 13. April 2026 (in 1 days): \ta\tb\t"});
         row("first check", testDay, "[April]\n11=a;0", {});
         row("checked today", testDay, since + "4/12/2026\n[April]\n11=a;0", {});
         row("checked in the future", testDay, since + "5/1/2026\n[April]\n11=a;0\n20=b;0", {});
