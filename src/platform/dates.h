@@ -23,7 +23,7 @@ QString LongDateText(QDate date);
 QString ShortDateText(QDate date);
 
 // Reads the locale's short form, where a two-digit year is the one nearest `today`. Files move between machines, so
-// the common forms of other locales are tried next.
+// the forms of other locales are tried next; of several such readings, the latest that is not after `today` holds.
 [[nodiscard]] std::optional<QDate> ReadShortDate(const QString& text, QDate today);
 
 } // namespace basWin32API
