@@ -29,11 +29,14 @@ public:
     CUPS_FUNCTION(cupsCopyDestInfo);
     CUPS_FUNCTION(cupsCreateJob);
     CUPS_FUNCTION(cupsEncryption);
+    CUPS_FUNCTION(cupsFindDestDefault);
     CUPS_FUNCTION(cupsFinishDocument);
     CUPS_FUNCTION(cupsFreeDestInfo);
     CUPS_FUNCTION(cupsFreeDests);
+    CUPS_FUNCTION(cupsGetDestMediaByName);
     CUPS_FUNCTION(cupsGetDestMediaDefault);
     CUPS_FUNCTION(cupsGetNamedDest);
+    CUPS_FUNCTION(cupsGetOption);
     CUPS_FUNCTION(cupsLastErrorString);
     CUPS_FUNCTION(cupsServer);
     CUPS_FUNCTION(cupsSetPasswordCB2);
@@ -43,6 +46,7 @@ public:
     CUPS_FUNCTION(httpConnect2);
     CUPS_FUNCTION(httpError);
     CUPS_FUNCTION(httpSetTimeout);
+    CUPS_FUNCTION(ippGetString);
     CUPS_FUNCTION(ippPort);
 #undef CUPS_FUNCTION
 };

@@ -26,18 +26,26 @@ QFont FittingFont(const QPdfWriter& pages)
     return font;
 }
 
+// Qt would scale the distance of its own tab stops by the printer's resolution, which puts the first beyond the paper.
+QString WithoutTabs(QString line)
+{
+    constexpr int tabWidth = 8;
+    for (qsizetype tab = line.indexOf(u'\t'); tab >= 0; tab = line.indexOf(u'\t', tab))
+        line.replace(tab, 1, QString(tabWidth - tab % tabWidth, u' '));
+    return line;
+}
+
 void Draw(const QString& text, QPdfWriter& pages)
 {
     const QFont font = FittingFont(pages);
     QTextOption wrapping;
     wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     wrapping.setTextDirection(Qt::LeftToRight);
-    wrapping.setTabStopDistance(QFontMetricsF(font, &pages).horizontalAdvance(u' ') * 8);
 
     QPainter painter(&pages);
     qreal top = 0;
     for (const QString& paragraph : text.split("\r\n")) {
-        QTextLayout layout(paragraph, font, &pages);
+        QTextLayout layout(WithoutTabs(paragraph), font, &pages);
         layout.setTextOption(wrapping);
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())

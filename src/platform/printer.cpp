@@ -21,20 +21,37 @@ PrintFailure LastFailure(const Cups& cups)
     return {QString::fromUtf8(cups.cupsLastErrorString())};
 }
 
+// The paper that the user chose for this printer, or else the queue's. cupsGetDestMediaDefault is the last resort: it
+// passes over the queue's choice, and says Letter wherever that is on offer.
+std::optional<cups_size_t> DefaultMedia(const Cups& cups, http_t* service, cups_dest_t* printer)
+{
+    cups_dinfo_t* details = cups.cupsCopyDestInfo(service, printer);
+    if (!details)
+        return std::nullopt;
+    const auto release = qScopeGuard([&] { cups.cupsFreeDestInfo(details); });
+
+    const char* name = cups.cupsGetOption("media", printer->num_options, printer->options);
+    if (!name)
+        name = cups.ippGetString(cups.cupsFindDestDefault(service, printer, details, "media"), 0, nullptr);
+
+    cups_size_t media = {};
+    if ((name && cups.cupsGetDestMediaByName(service, printer, details, name, CUPS_MEDIA_FLAGS_DEFAULT, &media)) ||
+        cups.cupsGetDestMediaDefault(service, printer, details, CUPS_MEDIA_FLAGS_DEFAULT, &media))
+        return media;
+    return std::nullopt;
+}
+
 // A queue without a driver names no paper; the locale's is the best guess then.
 QPageLayout DefaultPaper(const Cups& cups, http_t* service, cups_dest_t* printer)
 {
     QPageSize size(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
     qreal unprintable = 0;
 
-    cups_dinfo_t* details = cups.cupsCopyDestInfo(service, printer);
-    cups_size_t media = {};
-    if (details && cups.cupsGetDestMediaDefault(service, printer, details, CUPS_MEDIA_FLAGS_DEFAULT, &media)) {
+    if (const std::optional<cups_size_t> media = DefaultMedia(cups, service, printer)) {
         constexpr qreal perMillimetre = 100;
-        size = QPageSize(QSizeF(media.width, media.length) / perMillimetre, QPageSize::Millimeter);
-        unprintable = std::max({media.left, media.top, media.right, media.bottom}) / perMillimetre;
+        size = QPageSize(QSizeF(media->width, media->length) / perMillimetre, QPageSize::Millimeter);
+        unprintable = std::max({media->left, media->top, media->right, media->bottom}) / perMillimetre;
     }
-    cups.cupsFreeDestInfo(details);
 
     const qreal margin = std::max(unprintable, size.size(QPageSize::Millimeter).width() / 12);
     return {size, QPageLayout::Portrait, {margin, margin, margin, margin}, QPageLayout::Millimeter};

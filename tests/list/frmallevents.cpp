@@ -28,6 +28,18 @@ QString TextOnPaper(const QString& document)
     return RunTool({"pdftotext", "-layout", document, "-"}).Output;
 }
 
+// The smallest rectangle, in points, around the words that match the pattern, on whatever page.
+QRectF BoundsOnPaper(const QString& document, const QString& wordPattern)
+{
+    const QRegularExpression word(R"re(xMin="(.*)" yMin="(.*)" xMax="(.*)" yMax="(.*)">)re" + wordPattern + "</word>");
+    QRectF bounds;
+    for (const QRegularExpressionMatch& match : word.globalMatch(RunTool({"pdftotext", "-bbox", document, "-"}).Output)) {
+        const auto number = [&](int index) { return match.captured(index).toDouble(); };
+        bounds |= QRectF(QPointF(number(1), number(2)), QPointF(number(3), number(4)));
+    }
+    return bounds;
+}
+
 QString Squeezed(QString text)
 {
     return text.remove(QRegularExpression("\\s"));
@@ -92,6 +104,19 @@ private slots:
                                                                "Monday --> Müll - raus\n\f");
     }
 
+    void ATabGoesToTheNextEighthColumn()
+    {
+        PrintService service;
+        service.AddPrinter(std::nullopt);
+        List list("[Weekly]\n2=a\teightcol\tb;0\n");
+        Click(list.Window, "optWeekly");
+        Click(list.Window, "btnPrint");
+        const QRectF first = BoundsOnPaper(service.Documents().value(0), "Monday");
+        const QRectF last = BoundsOnPaper(service.Documents().value(0), "b");
+        QCOMPARE(last.top(), first.top());
+        QCOMPARE(qRound((last.left() - first.left()) / last.width()), 32);
+    }
+
     void ALongListingGoesOverPagesOfThePrintersPaperWithNothingLost()
     {
         PrintService service;
@@ -103,6 +128,8 @@ private slots:
 
         const QString document = service.Documents().value(0);
         QVERIFY(RunTool({"pdfinfo", document}).Output.contains("420 x 595 pts"));
+        // No printer reaches the outer quarter of an inch.
+        QVERIFY(QRectF(0, 0, 420, 595).adjusted(18, 18, -18, -18).contains(BoundsOnPaper(document, ".*")));
         const QString paper = TextOnPaper(document);
         QVERIFY(paper.count('\f') > 1);
         QCOMPARE(paper.count(QString(80, '-')), 12);
@@ -120,7 +147,9 @@ private slots:
         QCOMPARE(reasonGiven(), "The print service cannot be reached.");
         PrintService service;
         QCOMPARE(reasonGiven(), "There is no default printer.");
-        service.AddPrinter(std::nullopt);
+        // This refusal comes only when the whole document has been sent.
+        service.AddPrinter(QSize(420, 595), "application/x-nothing-known");
+        QCOMPARE(reasonGiven(), "Unsupported document-format \"application/pdf\".");
         service.RejectJobs();
         QCOMPARE(reasonGiven(), "Destination \"paper\" is not accepting jobs.");
         QCOMPARE(service.Documents(), {});

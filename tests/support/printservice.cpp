@@ -12,22 +12,27 @@ void Administer(const QStringList& command)
         qFatal("%s: %s", qPrintable(command.first()), qPrintable(outcome.Errors));
 }
 
-QByteArray DriverFor(QSize paper)
+// Like nearly every printer it offers Letter too.
+QByteArray DriverFor(QSize paper, const QString& format)
 {
     return QString(R"(*PPD-Adobe: "4.3"
 *NickName: "Test"
-*cupsFilter2: "application/pdf application/pdf 0 -"
+*cupsFilter2: "%3 %3 0 -"
 *OpenUI *PageSize: PickOne
 *DefaultPageSize: Sheet
+*PageSize Letter: ""
 *PageSize Sheet: ""
 *CloseUI: *PageSize
 *DefaultImageableArea: Sheet
+*ImageableArea Letter: "0 0 612 792"
 *ImageableArea Sheet: "0 0 %1 %2"
 *DefaultPaperDimension: Sheet
+*PaperDimension Letter: "612 792"
 *PaperDimension Sheet: "%1 %2"
 )")
         .arg(paper.width())
         .arg(paper.height())
+        .arg(format)
         .toUtf8();
 }
 
@@ -53,11 +58,11 @@ PrintService::PrintService()
         qFatal("cupsd does not start: %s", ContentOf(folder + "/log").data());
 }
 
-void PrintService::AddPrinter(std::optional<QSize> paper)
+void PrintService::AddPrinter(std::optional<QSize> paper, const QString& format)
 {
     QStringList command{"lpadmin", "-p", "paper", "-E", "-v", "file:/dev/null"};
     if (paper) {
-        SetContentOf(m_folder.filePath("driver"), DriverFor(*paper));
+        SetContentOf(m_folder.filePath("driver"), DriverFor(*paper, format));
         command += {"-P", m_folder.filePath("driver")};
     }
     Administer(command);

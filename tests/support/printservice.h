@@ -12,8 +12,9 @@ class PrintService {
 public:
     PrintService();
 
-    // The default printer, with paper of this size in points, or with no driver to name one.
-    void AddPrinter(std::optional<QSize> paper);
+    // The default printer, with paper of this size in points, or with no driver to name one. A driver takes documents
+    // of one format only.
+    void AddPrinter(std::optional<QSize> paper, const QString& format = "application/pdf");
     void RejectJobs();
 
     // The spooled documents, oldest first.
