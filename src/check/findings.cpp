@@ -70,15 +70,16 @@ bool Findings::FoundAny() const
 
 Findings GatherEvents(const Settings& settings, QDate today, Language language)
 {
-    const QString onceOnly = DueText(settings, OnceOnly, today);
+    const EntryPlace oncePlace = PlaceOn(OnceOnly, today);
+    const std::optional<Entry> onceOnly = settings.ReadEntry(oncePlace);
     return {
         .Today = today,
-        .Yearly = DueText(settings, Yearly, today) + onceOnly,
+        .Yearly = DueText(settings, Yearly, today) + (onceOnly ? EntryText(*onceOnly) : QString()),
         .Monthly = DueText(settings, Monthly, today),
         .Weekly = DueText(settings, Weekly, today),
         .Passed = PassedText(settings, today, language),
         .Upcoming = UpcomingText(settings, today, language),
-        .OnceOnlyPending = onceOnly.isEmpty() ? std::nullopt : std::optional(PlaceOn(OnceOnly, today)),
+        .OnceOnlyPending = onceOnly ? std::optional(FoundEntry{oncePlace, *onceOnly}) : std::nullopt,
     };
 }
 

@@ -10,6 +10,11 @@
 
 namespace basDorvik {
 
+struct FoundEntry {
+    EntryPlace Place;
+    Entry Content;
+};
+
 struct Findings {
     QDate Today;
 
@@ -20,7 +25,7 @@ struct Findings {
     QString Upcoming;
 
     // Today's once-only entry, for the reminder's OK to clear.
-    std::optional<EntryPlace> OnceOnlyPending;
+    std::optional<FoundEntry> OnceOnlyPending;
 
     bool FoundAny() const;
     int TodayEventDay() const { return Yearly.isEmpty() ? 0 : Today.day(); }

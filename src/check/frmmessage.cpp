@@ -87,8 +87,11 @@ void frmMessage::chkClearOnceOnly_Click(bool ticked)
 
 void frmMessage::btnOk_Click()
 {
-    if (m_ui.chkClearOnceOnly->isChecked() && m_onceOnlyPending && !m_run.Store.Clear(*m_onceOnlyPending))
-        ReportFailure(clearFailure, m_run.Store, *m_onceOnlyPending);
+    if (m_ui.chkClearOnceOnly->isChecked() && m_onceOnlyPending) {
+        const auto& [place, shown] = *m_onceOnlyPending;
+        if (!m_run.Store.ClearIfStill(place, shown))
+            ReportFailure(clearFailure, m_run.Store, place);
+    }
     Unload();
 }
 

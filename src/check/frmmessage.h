@@ -24,6 +24,6 @@ private:
     void StoreOption(basDorvik::ReminderOption option, bool ticked);
 
     basDorvik::RunState& m_run;
-    std::optional<basDorvik::EntryPlace> m_onceOnlyPending;
+    std::optional<basDorvik::FoundEntry> m_onceOnlyPending;
     Design<Ui::frmMessage> m_ui{this};
 };

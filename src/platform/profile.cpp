@@ -103,6 +103,12 @@ QString ValueText(QByteArrayView bytes)
     return Decode({bytes.begin(), std::ranges::find(bytes, '\0')});
 }
 
+QString ValueIn(const QByteArray& content, const QString& section, const QString& key)
+{
+    const Spot spot = Find(content, section.toStdString(), key.toStdString());
+    return spot.Value ? ValueText(*spot.Value) : QString();
+}
+
 QByteArray LineEndOf(const QByteArray& content)
 {
     const qsizetype feed = content.indexOf('\n');
@@ -141,17 +147,17 @@ std::optional<QByteArray> WithValue(const QByteArray& content, const QString& se
 
 QString GetPrivateProfileStringA(const QString& section, const QString& key, const std::filesystem::path& file)
 {
-    const QByteArray content = ReadFile(file).value_or(QByteArray());
-    const Spot spot = Find(content, section.toStdString(), key.toStdString());
-    return spot.Value ? ValueText(*spot.Value) : QString();
+    return ValueIn(ReadFile(file).value_or(QByteArray()), section, key);
 }
 
 bool WritePrivateProfileStringA(const QString& section, const QString& key, const QString& value,
-                                const std::filesystem::path& file)
+                                const std::filesystem::path& file, const Condition& onlyIf)
 {
     if (value.contains(u'\r') || value.contains(u'\n') || value.contains(QChar::Null))
         return false;
-    return ChangeFile(file, [&](const QByteArray& content) { return WithValue(content, section, key, value); });
+    return ChangeFile(file, [&](const QByteArray& content) {
+        return !onlyIf || onlyIf(ValueIn(content, section, key)) ? WithValue(content, section, key, value) : content;
+    });
 }
 
 } // namespace basWin32API

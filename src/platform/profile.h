@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <functional>
 
 namespace basWin32API {
 
@@ -14,8 +15,11 @@ namespace basWin32API {
 [[nodiscard]] QString GetPrivateProfileStringA(const QString& section, const QString& key,
                                                const std::filesystem::path& file);
 
+using Condition = std::function<bool(const QString& storedValue)>;
+
 // Changes or adds the key's line and keeps every other byte. A value with CR, LF or NUL is refused.
+// `onlyIf` is asked while no other writer can come between. When it says no, nothing is written and that is a success.
 [[nodiscard]] bool WritePrivateProfileStringA(const QString& section, const QString& key, const QString& value,
-                                              const std::filesystem::path& file);
+                                              const std::filesystem::path& file, const Condition& onlyIf = {});
 
 } // namespace basWin32API

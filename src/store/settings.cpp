@@ -14,6 +14,11 @@ QString Bare(QStringView value)
     return TrimBlanks(value);
 }
 
+std::optional<Entry> EntryOf(const QString& value)
+{
+    return value.isEmpty() ? std::nullopt : std::optional(ParseEntry(value));
+}
+
 } // namespace
 
 Settings::Settings(const std::filesystem::path& folder)
@@ -28,13 +33,18 @@ QString Settings::Read(const EntryPlace& place) const
 
 std::optional<Entry> Settings::ReadEntry(const EntryPlace& place) const
 {
-    const QString value = Read(place);
-    return value.isEmpty() ? std::nullopt : std::optional(ParseEntry(value));
+    return EntryOf(Read(place));
 }
 
 bool Settings::Write(const EntryPlace& place, const QString& value) const
 {
     return basWin32API::WritePrivateProfileStringA(place.Section, place.Key, value, m_iniFile);
+}
+
+bool Settings::ClearIfStill(const EntryPlace& place, const Entry& entry) const
+{
+    const auto isTheEntry = [&](const QString& stored) { return EntryOf(Bare(stored)) == entry; };
+    return basWin32API::WritePrivateProfileStringA(place.Section, place.Key, {}, m_iniFile, isTheEntry);
 }
 
 } // namespace basDorvik

@@ -29,6 +29,8 @@ public:
     [[nodiscard]] bool Write(const EntryPlace& place, const QString& value) const;
     // The key stays in the file, with an empty value.
     [[nodiscard]] bool Clear(const EntryPlace& place) const { return Write(place, {}); }
+    // Another entry that has taken its place is left alone, which is no failure.
+    [[nodiscard]] bool ClearIfStill(const EntryPlace& place, const Entry& entry) const;
 
 private:
     std::filesystem::path m_iniFile;

@@ -83,6 +83,18 @@ private slots:
         QCOMPARE(after(startEditor), "parcel;0");
     }
 
+    void OkLeavesAnEntryThatItDidNotShow()
+    {
+        for (const auto& [saved, left] : {std::pair("new;0", "new;0"), {"parcel;3", "parcel;3"}, {"parcel;0\t", ""}}) {
+            Reminder reminder(onceOnlyToday);
+            QVERIFY(reminder.Run.Store.Write({"April(once)", "12"}, saved));
+            Click(reminder.Window, "btnOk");
+            QCOMPARE(reminder.Read("April(once)", "12"), left);
+            QCOMPARE(reminder.Asked.Take(), {});
+            QVERIFY(!reminder.Window.isVisible());
+        }
+    }
+
     void OkWritesNothingWithoutAOnceOnlyEntry()
     {
         Reminder reminder("[April]\n12=yearly;0\n");
