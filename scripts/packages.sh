@@ -23,6 +23,7 @@ tests   cups-client        command -v lpadmin
 tests   poppler-utils      command -v pdftotext
 tests   desktop-file-utils command -v desktop-file-validate
 tests   libglib2.0-bin     command -v gio
+tests   strace             command -v strace
 format  clang-format       command -v clang-format
 assets  python3            command -v python3
 assets  librsvg2-bin       command -v rsvg-convert

@@ -31,7 +31,7 @@ constexpr Command commands[] = {
 // Every run stores the reminder options that are on. That creates the file, and shows early when it cannot be written.
 void StoreIfOn(const RunState& run, Desktop& desktop, ReminderOption option, bool on)
 {
-    if (on && !WriteReminderOption(run.Store, option, on)) {
+    if (on && run.OptionsKnown && !WriteReminderOption(run.Store, option, on)) {
         desktop.Open();
         ReportFailure(clearFailure, run.Store, PlaceOf(option));
     }

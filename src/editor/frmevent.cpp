@@ -38,14 +38,19 @@ frmEvent::frmEvent(RunState& run)
 void frmEvent::Form_Initialize()
 {
     Form_Load();
-    SwitchLanguage(m_run.CurrentLanguage);
+    ShowLanguage();
+    if (m_run.OptionsKnown)
+        StoreLanguage();
 }
 
 void frmEvent::Form_Load()
 {
     CenterOnScreen();
     const EventTypeCode kind = ReadPeriod(m_run.Store);
-    SwitchKind(kind);
+    const bool kindKnown = !m_run.Store.ReadFailed();
+    ShowKind(kind);
+    if (kindKnown)
+        StoreKind();
     OptionOf(kind)->setChecked(true);
     m_calendar.SelectToday();
     LoadSelection();
@@ -54,10 +59,13 @@ void frmEvent::Form_Load()
 
 void frmEvent::optKind_Click(EventTypeCode kind)
 {
-    if (m_entry.AskSaveChanges())
-        SwitchKind(kind);
-    else
+    if (m_entry.AskSaveChanges()) {
+        ShowKind(kind);
+        StoreKind();
+        LoadSelection();
+    } else {
         OptionOf(m_calendar.Kind().Code)->setChecked(true);
+    }
     m_ui.ebxMessage->setFocus();
 }
 
@@ -68,7 +76,9 @@ void frmEvent::btnShowAll_Click()
 
 void frmEvent::btnLanguage_Click()
 {
-    SwitchLanguage(m_run.CurrentLanguage == Language::German ? Language::English : Language::German);
+    m_run.CurrentLanguage = m_run.CurrentLanguage == Language::German ? Language::English : Language::German;
+    ShowLanguage();
+    StoreLanguage();
 }
 
 void frmEvent::btnLegend_Click()
@@ -97,27 +107,35 @@ void frmEvent::Select(void (Calendar::*select)(int), int index)
     LoadSelection();
 }
 
-void frmEvent::SwitchKind(EventTypeCode kind)
+void frmEvent::ShowKind(EventTypeCode kind)
 {
     m_calendar.ShowKind(kind);
     m_ui.fraAhead->setTitle(InEditor(kind).AheadCaptionOnChoice.In(m_run.CurrentLanguage));
-    if (!WritePeriod(m_run.Store, kind))
-        ReportFailure("Error writing period entry.");
-    LoadSelection();
 }
 
-void frmEvent::SwitchLanguage(Language language)
+void frmEvent::StoreKind()
 {
-    SetCaptions(m_ui, m_calendar.Kind().Code, language);
-    m_calendar.SetCaptions(language);
-    m_run.CurrentLanguage = language;
-    if (!WriteLanguage(m_run.Store, language))
+    if (!WritePeriod(m_run.Store, m_calendar.Kind().Code))
+        ReportFailure("Error writing period entry.");
+}
+
+void frmEvent::ShowLanguage()
+{
+    SetCaptions(m_ui, m_calendar.Kind().Code, m_run.CurrentLanguage);
+    m_calendar.SetCaptions(m_run.CurrentLanguage);
+}
+
+void frmEvent::StoreLanguage()
+{
+    if (!WriteLanguage(m_run.Store, m_run.CurrentLanguage))
         ReportFailure("Error writing language entry.");
 }
 
 void frmEvent::LoadSelection()
 {
     m_entry.LoadEvent(m_calendar.Kind().Code, m_calendar.SelectedPlace());
+    // Or an entry that could not be read would pass for a free day, and be saved over.
+    ReportFailedReads(m_run.Store);
 }
 
 QRadioButton* frmEvent::OptionOf(EventTypeCode kind) const

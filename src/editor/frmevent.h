@@ -28,8 +28,10 @@ private:
     void BtnDone_Click();
 
     void Select(void (Calendar::*select)(int), int index);
-    void SwitchKind(basDorvik::EventTypeCode kind);
-    void SwitchLanguage(basDorvik::Language language);
+    void ShowKind(basDorvik::EventTypeCode kind);
+    void StoreKind();
+    void ShowLanguage();
+    void StoreLanguage();
     void LoadSelection();
     QRadioButton* OptionOf(basDorvik::EventTypeCode kind) const;
 

@@ -74,6 +74,7 @@ void frmAllEvents::optListing_Click(Listing listing, const Wording& frameCaption
     m_ui.Frame1->setTitle(frameCaption.In(m_run.CurrentLanguage));
     m_ui.txtAllEvents->setAccessibleName(m_ui.Frame1->title());
     m_ui.txtAllEvents->SetText(ListingText(m_run.Store, listing, m_run.CurrentLanguage));
+    ReportFailedReads(m_run.Store);
 }
 
 void frmAllEvents::btnPrint_Click()

@@ -92,8 +92,12 @@ bool Lock(const Descriptor& folder)
     return true;
 }
 
+// For a file that was opened just now, since errno tells a missing one from one that cannot be opened.
 std::optional<QByteArray> ReadAll(const Descriptor& file)
 {
+    if (!file.IsOpen())
+        return errno == ENOENT ? std::optional(QByteArray()) : std::nullopt;
+
     struct stat status = {};
     if (fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
@@ -179,10 +183,7 @@ bool ChangeFile(const path& file, const Change& change)
 
     // A rename would replace a read-only file, so ask the file itself first.
     const Descriptor old = Open(location->Folder.Number(), location->Name, O_RDWR);
-    if (!old.IsOpen() && errno != ENOENT)
-        return false;
-
-    const std::optional<QByteArray> before = old.IsOpen() ? ReadAll(old) : QByteArray();
+    const std::optional<QByteArray> before = ReadAll(old);
     const std::optional<QByteArray> after = before ? change(*before) : std::nullopt;
     return after && (after == before || Replace(*location, old, *after));
 }

@@ -9,7 +9,7 @@
 
 namespace basWin32API {
 
-// Nothing when the file is missing, unreadable or not a regular file.
+// A missing file counts as empty. Nothing when the file is unreadable or not a regular file.
 [[nodiscard]] std::optional<QByteArray> ReadFile(const std::filesystem::path& file);
 
 // Makes a file's new content from its old one, or refuses to.

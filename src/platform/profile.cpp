@@ -145,9 +145,11 @@ std::optional<QByteArray> WithValue(const QByteArray& content, const QString& se
 
 } // namespace
 
-QString GetPrivateProfileStringA(const QString& section, const QString& key, const std::filesystem::path& file)
+std::optional<QString> GetPrivateProfileStringA(const QString& section, const QString& key,
+                                                const std::filesystem::path& file)
 {
-    return ValueIn(ReadFile(file).value_or(QByteArray()), section, key);
+    const std::optional<QByteArray> content = ReadFile(file);
+    return content ? std::optional(ValueIn(*content, section, key)) : std::nullopt;
 }
 
 bool WritePrivateProfileStringA(const QString& section, const QString& key, const QString& value,

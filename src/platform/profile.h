@@ -8,12 +8,14 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 namespace basWin32API {
 
-// The whole value, or the empty text when the file, the section or the key is not there.
-[[nodiscard]] QString GetPrivateProfileStringA(const QString& section, const QString& key,
-                                               const std::filesystem::path& file);
+// The whole value, or the empty text when the file, the section or the key is not there. Nothing when the file
+// cannot be read.
+[[nodiscard]] std::optional<QString> GetPrivateProfileStringA(const QString& section, const QString& key,
+                                                              const std::filesystem::path& file);
 
 using Condition = std::function<bool(const QString& storedValue)>;
 

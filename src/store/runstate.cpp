@@ -8,17 +8,18 @@ namespace basDorvik {
 
 RunState InitGlobals(const std::filesystem::path& folder)
 {
-    const Settings settings(folder);
     const std::filesystem::path programFolder = basWin32API::ProgramFolder();
-    return {
-        .Store = settings,
+    RunState run{
+        .Store = Settings(folder),
         .Today = basWin32API::SystemDate,
         .DrumFile = programFolder / "drum.wav",
         .ClipFile = programFolder / "Dorvik.bin",
-        .CurrentLanguage = ReadLanguage(settings),
-        .PlayDrumsFlag = ReadReminderOption(settings, ReminderOption::PlayDrums),
-        .ClearOnceOnlyFlag = ReadReminderOption(settings, ReminderOption::ClearOnceOnly),
     };
+    run.CurrentLanguage = ReadLanguage(run.Store);
+    run.PlayDrumsFlag = ReadReminderOption(run.Store, ReminderOption::PlayDrums);
+    run.ClearOnceOnlyFlag = ReadReminderOption(run.Store, ReminderOption::ClearOnceOnly);
+    run.OptionsKnown = !run.Store.ReadFailed();
+    return run;
 }
 
 } // namespace basDorvik

@@ -22,6 +22,8 @@ struct RunState {
     Language CurrentLanguage = Language::English;
     bool PlayDrumsFlag = true;
     bool ClearOnceOnlyFlag = true;
+    // False after a failed read: they may be mere defaults then, which must not replace what is stored.
+    bool OptionsKnown = true;
 
     // Today's day of the month when the check found a yearly or once-only entry for it, else 0.
     int TodayEventDay = 0;

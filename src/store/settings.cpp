@@ -28,7 +28,9 @@ Settings::Settings(const std::filesystem::path& folder)
 
 QString Settings::Read(const EntryPlace& place) const
 {
-    return Bare(basWin32API::GetPrivateProfileStringA(place.Section, place.Key, m_iniFile));
+    const std::optional<QString> value = basWin32API::GetPrivateProfileStringA(place.Section, place.Key, m_iniFile);
+    m_readFailed = m_readFailed || !value;
+    return Bare(value.value_or(QString()));
 }
 
 std::optional<Entry> Settings::ReadEntry(const EntryPlace& place) const

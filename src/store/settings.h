@@ -15,7 +15,7 @@ struct EntryPlace {
     QString Key;
 };
 
-// Keeps nothing but the path, so every read sees what other processes have written.
+// Keeps nothing of the file, so every read sees what other processes have written.
 class Settings {
 public:
     explicit Settings(const std::filesystem::path& folder);
@@ -26,6 +26,10 @@ public:
     QString Read(const EntryPlace& place) const;
     std::optional<Entry> ReadEntry(const EntryPlace& place) const;
 
+    // A read that fails gives no value either, so that the others can go on. This holds until it has been reported.
+    bool ReadFailed() const { return m_readFailed; }
+    void ForgetFailedReads() const { m_readFailed = false; }
+
     [[nodiscard]] bool Write(const EntryPlace& place, const QString& value) const;
     // The key stays in the file, with an empty value.
     [[nodiscard]] bool Clear(const EntryPlace& place) const { return Write(place, {}); }
@@ -34,6 +38,7 @@ public:
 
 private:
     std::filesystem::path m_iniFile;
+    mutable bool m_readFailed = false;
 };
 
 } // namespace basDorvik

@@ -9,24 +9,32 @@
 namespace {
 
 // With no display Qt writes several warnings, then a fatal message, and aborts as soon as that has been handled.
-void EndWithoutDisplay(QtMsgType type, const QMessageLogContext&, const QString&)
+QtMessageHandler EndWithoutDisplay(const char* failure)
 {
-    if (type != QtFatalMsg)
-        return;
-    std::fputs("dorvikon: cannot open a display to show its window on\n", stderr);
-    std::_Exit(EXIT_FAILURE);
+    // Qt takes a bare function, which can capture nothing.
+    static const char* untold;
+    untold = failure;
+    return [](QtMsgType type, const QMessageLogContext&, const QString&) {
+        if (type != QtFatalMsg)
+            return;
+        if (untold)
+            std::fprintf(stderr, "dorvikon: cannot open a display to say: %s\n", untold);
+        else
+            std::fputs("dorvikon: cannot open a display to show its window on\n", stderr);
+        std::_Exit(EXIT_FAILURE);
+    };
 }
 
 } // namespace
 
-void Desktop::Open()
+void Desktop::Open(const char* failure)
 {
     if (m_application)
         return;
 
     QApplication::setDesktopSettingsAware(false);
     QApplication::setDesktopFileName(m_name);
-    const QtMessageHandler usualHandler = qInstallMessageHandler(EndWithoutDisplay);
+    const QtMessageHandler usualHandler = qInstallMessageHandler(EndWithoutDisplay(failure));
     m_application.emplace(m_argumentCount, m_arguments);
     qInstallMessageHandler(usualHandler);
 

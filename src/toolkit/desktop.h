@@ -8,7 +8,8 @@
 class Desktop {
 public:
     // Does nothing when it is open. With no display to be had it ends the process: one line on stderr, status 1.
-    void Open();
+    // That line passes on the failure, if any, that was to be shown.
+    void Open(const char* failure = nullptr);
 
     // Whether the window system is X11, which has a bell and tells what part of a window was uncovered.
     static bool IsX11();

@@ -85,6 +85,14 @@ void Beep()
         basWin32API::PlayBell();
 }
 
+void ReportFailedReads(const Settings& settings)
+{
+    if (!settings.ReadFailed())
+        return;
+    settings.ForgetFailedReads();
+    ReportFailure(readFailure);
+}
+
 void ReportFailure(const QString& text)
 {
     Beep();

@@ -1,4 +1,4 @@
-// Message boxes in plain text, the beep, and the two ways in which a failure is reported.
+// Message boxes in plain text, the beep, and the ways in which a failure is reported.
 #pragma once
 
 #include "store/language.h"
@@ -24,6 +24,10 @@ struct FailureBox {
 
 inline constexpr FailureBox clearFailure{u"Dorvik Error", u"There was an error clearing this entry:"};
 
+inline constexpr char readFailure[] = "Error reading the settings file.";
+
+// One beep and one plain box for all the reads that have failed since the last, if any did.
+void ReportFailedReads(const basDorvik::Settings& settings);
 // A beep, then a plain box.
 void ReportFailure(const QString& text);
 // A beep, then an exclamation box with the details below its heading.

@@ -19,6 +19,20 @@ QByteArray EntryIn(int days, EventTypeCode kind)
     return ('[' + place.Section + "]\n" + place.Key + "=due;0\n").toUtf8();
 }
 
+QByteArray DaysAgo(int days)
+{
+    return QDate::currentDate().addDays(-days).toString(Qt::ISODate).toUtf8();
+}
+
+// The program over a disk on which the given reads of the settings file fail: "3" is the third, "3+" all from there.
+QStringList WithFailingReads(const Sandbox& sandbox, const QString& reads)
+{
+    // LeakSanitizer cannot work in a traced process. With -D the program itself is the process that a test may kill.
+    return QString("ASAN_OPTIONS=detect_leaks=0|strace|-D|-o|/dev/null|-P|%1|-e|inject=read:error=EIO:when=%2|" PROGRAM)
+        .arg(sandbox.File(), reads)
+        .split('|');
+}
+
 bool FailedWithOneLine(const Outcome& outcome, int status, const QString& start)
 {
     return outcome.Status == status && outcome.Errors.startsWith(start) && outcome.Errors.count('\n') == 1;
@@ -57,7 +71,7 @@ private slots:
 
     void WithNoDisplayPassedEventsAreKeptForNextTime()
     {
-        const QByteArray lastCheck = QDate::currentDate().addDays(-5).toString(Qt::ISODate).toUtf8();
+        const QByteArray lastCheck = DaysAgo(5);
         const Sandbox sandbox(EntryIn(-2, EventTypeCode::Yearly) + "[Options]\nLastCheck=" + lastCheck);
         for (const QStringList& command : {noDisplay + QStringList{PROGRAM, "/c"},
                                            {"DISPLAY=:none", PROGRAM, "/b"},
@@ -65,6 +79,65 @@ private slots:
             QVERIFY(FailedWithOneLine(RunTool(command, sandbox.Folder()), 1, "dorvikon: cannot open a display"));
             QCOMPARE(sandbox.Read("Options", "LastCheck"), lastCheck);
         }
+    }
+
+    // The options, today's four entries, the last check, the passed days, the first and the last upcoming entry.
+    void AFailedReadChangesNothingAndIsNotNothingDue()
+    {
+        const QByteArray file = "[Options]\nPlayDrums=NO\nClearOnceOnly=NO\nLastCheck=" + DaysAgo(2);
+        for (const int read : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 61}) {
+            const Sandbox sandbox(file);
+            const Outcome outcome =
+                RunTool(noDisplay + WithFailingReads(sandbox, QString::number(read)) << "/c", sandbox.Folder());
+            QVERIFY2(FailedWithOneLine(outcome, 1, "dorvikon: cannot open a display to say: Error reading"),
+                     qPrintable(QString::number(read) + ' ' + outcome.Errors));
+            QCOMPARE(sandbox.Content(), file);
+        }
+    }
+
+    void FailedReadsAreToldOnceAndTheRestIsShown_data()
+    {
+        QTest::addColumn<QString>("commandLine");
+        QTest::addColumn<QString>("reads");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("the upcoming events") << "/c"
+                                             << "20+" << reminderTitle;
+        QTest::newRow("Language") << ""
+                                  << "1" << editorTitle;
+        QTest::newRow("Period") << ""
+                                << "4" << editorTitle;
+    }
+
+    void FailedReadsAreToldOnceAndTheRestIsShown()
+    {
+        QFETCH(QString, commandLine);
+        QFETCH(QString, reads);
+        QFETCH(QString, window);
+        const QByteArray file =
+            EntryIn(0, EventTypeCode::Yearly) +
+            "[Options]\nPlayDrums=NO\nClearOnceOnly=NO\nLanguage=gr\nPeriod=2\nLastCheck=" + DaysAgo(2);
+        const Sandbox sandbox(file);
+        Bell bell;
+        Process program(WithFailingReads(sandbox, reads) << commandLine, sandbox.Folder());
+        QVERIFY(AwaitWindow("Dorvikon"));
+        QCOMPARE(bell.Rings(), 1);
+        QVERIFY(CloseWith("Return"));
+        QVERIFY(AwaitWindow(window));
+        QVERIFY(CloseWith("alt+F4"));
+        QCOMPARE(program.Finish().Status, 0);
+        QCOMPARE(sandbox.Content(), file);
+    }
+
+    void APassedEventIsToldAndThenTheDayIsRecorded()
+    {
+        const Sandbox sandbox(EntryIn(-2, EventTypeCode::Yearly) + "[Options]\nLastCheck=" + DaysAgo(5));
+        Process program({"LC_ALL=de_DE.UTF-8", PROGRAM, "/c"}, sandbox.Folder());
+        QVERIFY(AwaitWindow(reminderTitle));
+        SendKeys("Tab Tab Tab");
+        QVERIFY(CopyAll().contains(" (2 days ago):\n" + QString(64, '-') + "\ndue\n"));
+        SendKeys("alt+o");
+        QCOMPARE(program.Finish().Status, 0);
+        QCOMPARE(sandbox.Read("Options", "LastCheck"), QDate::currentDate().toString("dd.MM.yyyy"));
     }
 
     // Longer than the kernel takes in one call, and not valid in any encoding.

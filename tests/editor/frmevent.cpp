@@ -1,3 +1,4 @@
+#include "list/frmallevents.h"
 #include "support/editor.h"
 #include "toolkit/look.h"
 
@@ -99,6 +100,22 @@ private slots:
         QCOMPARE(asked.Take(), both);
         QCOMPARE(TextOf(window, "ebxMessage"), "rent");
         QCOMPARE(TextOf(window, "BtnDone"), "B&eenden");
+    }
+
+    void AFileThatCannotBeReadDoesNotPassForAnEmptyOne()
+    {
+        Editor editor("[April]\n3=unseen;0\n");
+        const QStringList told{"beep Dorvikon: Error reading the settings file."};
+        {
+            const Protected writeOnly(editor, 0222);
+            editor.Click("btnDay(3)");
+            QCOMPARE(editor.Asked.Take(), told);
+            const frmAllEvents list(editor.Run);
+            QCOMPARE(editor.Asked.Take(), told);
+        }
+        editor.Click("btnDay(3)");
+        QCOMPARE(editor.Asked.Take(), {});
+        QCOMPARE(editor.Shown(), "unseen;0");
     }
 
     void TheOtherWindowsOpenModallyAndLeaveUnsavedTextAlone()

@@ -37,7 +37,7 @@ private slots:
     void Reads()
     {
         QFETCH(QByteArray, file);
-        QTEST(GetPrivateProfileStringA("May", "1", Sandbox(file).Run.Store.IniFile()), "value");
+        QTEST(GetPrivateProfileStringA("May", "1", Sandbox(file).Run.Store.IniFile()).value(), "value");
     }
 
     void WritesOnlyItsOwnLine_data()

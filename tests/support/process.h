@@ -35,5 +35,5 @@ void SendClick(int x, int y);
 // All the text in the text box that has the focus, by way of the clipboard.
 QString CopyAll();
 
-inline const QString reminderTitle = "Dorvikon Message - Today is .*";
+inline const QString reminderTitle = "Dorvikon (Message - Today is|Nachricht - Heute ist) .*";
 inline const QString editorTitle = "Dorvikon";
