@@ -33,7 +33,8 @@ QRectF BoundsOnPaper(const QString& document, const QString& wordPattern)
 {
     const QRegularExpression word(R"re(xMin="(.*)" yMin="(.*)" xMax="(.*)" yMax="(.*)">)re" + wordPattern + "</word>");
     QRectF bounds;
-    for (const QRegularExpressionMatch& match : word.globalMatch(RunTool({"pdftotext", "-bbox", document, "-"}).Output)) {
+    for (const QRegularExpressionMatch& match :
+         word.globalMatch(RunTool({"pdftotext", "-bbox", document, "-"}).Output)) {
         const auto number = [&](int index) { return match.captured(index).toDouble(); };
         bounds |= QRectF(QPointF(number(1), number(2)), QPointF(number(3), number(4)));
     }
