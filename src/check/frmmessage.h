@@ -11,6 +11,8 @@ class frmMessage : public Form {
 public:
     frmMessage(basDorvik::RunState& run, const basDorvik::Findings& findings);
 
+    bool ComesUnasked() const override { return true; }
+
 private:
     void Form_Load();
     void ShowFindings(const basDorvik::Findings& findings);

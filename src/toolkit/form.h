@@ -18,6 +18,9 @@ public:
     void ShowModal();
     void WaitUntilUnloaded();
 
+    // Such a window may take the focus in the middle of a sentence, so it takes keys only after a pause in the typing.
+    virtual bool ComesUnasked() const { return false; }
+
 signals:
     void Unloaded();
 

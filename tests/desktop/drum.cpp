@@ -64,7 +64,7 @@ private slots:
         const Check check;
         Bell bell;
         Process program = check.Start();
-        QVERIFY(AwaitWindow(reminderTitle));
+        QVERIFY(AwaitReminder());
         QTRY_COMPARE(check.Rolls(), 1);
         QTest::qWait(quietSpell);
 
@@ -93,7 +93,7 @@ private slots:
         const Check check("[Options]\nPlayDrums=NO\n");
         Bell bell;
         Process program = check.Start();
-        QVERIFY(AwaitWindow(reminderTitle));
+        QVERIFY(AwaitReminder());
         QTRY_COMPARE(bell.Rings(), 1);
         QVERIFY(check.OkEnds(program));
         QCOMPARE(check.Rolls(), 0);
@@ -103,13 +103,45 @@ private slots:
     {
         const Check check;
         const Process program = check.Start("stalled");
-        QVERIFY(AwaitWindow(reminderTitle));
+        QVERIFY(AwaitReminder());
         QTest::qWait(quietSpell);
         CoverBriefly(overThePicture);
         const Process speaker({"sh", "-c", "exec cat <>stalled >played"}, check.Folder());
         QTRY_COMPARE(check.Rolls(), 1);
         QTest::qWait(quietSpell);
         QCOMPARE(check.Rolls(), 1);
+    }
+
+    // With a stalled device the keys wait in the queue for longer than the pause, and then come all at once.
+    void TypingThatIsUnderWayDoesNotAnswerTheReminder_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("a key after a pause") << "played"
+                                             << "sleep 1 key space";
+        QTest::newRow("the mouse at once") << "played"
+                                           << "mousemove 922 698 click 1";
+        QTest::newRow("queued keys") << "stalled"
+                                     << "sleep 1 key Return";
+    }
+
+    void TypingThatIsUnderWayDoesNotAnswerTheReminder()
+    {
+        QFETCH(QString, device);
+        QFETCH(QString, answer);
+        const Check check;
+        Process typist({"sh", "-c", "until [ -e done ]; do xdotool key --delay 60 a space Return Escape alt+o; done"},
+                       check.Folder());
+        Process program = check.Start(device);
+        QVERIFY(AwaitWindow(reminderTitle));
+        QTest::qWait(4000);
+        SetContentOf(check.Folder() + "/done", "done");
+        typist.Finish();
+        QVERIFY(check.Content().contains("due"));
+
+        Xdotool(answer.split(' '));
+        QCOMPARE(program.Finish().Status, 0);
+        QVERIFY(!check.Content().contains("due"));
     }
 
     void TheWindowGoesOnWithoutSound_data()
@@ -128,7 +160,7 @@ private slots:
         const Check check;
         QVERIFY(QFile::copy(PROGRAM, check.Folder() + "/alone"));
         Process program = check.Start(device, soundFile ? PROGRAM : "./alone");
-        QVERIFY(AwaitWindow(reminderTitle));
+        QVERIFY(AwaitReminder());
         QTest::qWait(quietSpell);
         SendKeys("Return");
         QCOMPARE(program.Finish().Status, 0);

@@ -98,7 +98,7 @@ private slots:
         QVERIFY(CloseWith("alt+e"));
 
         const Process check = Launch(autostartEntry);
-        QVERIFY(AwaitWindow(reminderTitle));
+        QVERIFY(AwaitReminder());
         SendKeys("Tab");
         QCOMPARE(CopyAll(), "cake\n");
         QVERIFY(CloseWith("Escape"));

@@ -132,7 +132,7 @@ private slots:
     {
         const Sandbox sandbox(EntryIn(-2, EventTypeCode::Yearly) + "[Options]\nLastCheck=" + DaysAgo(5));
         Process program({"LC_ALL=de_DE.UTF-8", PROGRAM, "/c"}, sandbox.Folder());
-        QVERIFY(AwaitWindow(reminderTitle));
+        QVERIFY(AwaitReminder());
         SendKeys("Tab Tab Tab");
         QVERIFY(CopyAll().contains(" (2 days ago):\n" + QString(64, '-') + "\ndue\n"));
         SendKeys("alt+o");
@@ -190,7 +190,7 @@ private slots:
         const Sandbox sandbox(file);
         Process program({PROGRAM, commandLine}, sandbox.Folder());
         for (const QString& step : steps) {
-            QVERIFY(AwaitWindow(step.startsWith("editor") ? editorTitle : reminderTitle));
+            QVERIFY(step.startsWith("editor") ? AwaitWindow(editorTitle) : AwaitReminder());
             QVERIFY(CloseWith(step.section(':', 1)));
         }
         const Outcome outcome = program.Finish();
@@ -211,7 +211,7 @@ private slots:
         QFETCH(QString, input);
         const Sandbox sandbox(EntryIn(0, EventTypeCode::Monthly));
         const Process program({PROGRAM, "/c"}, sandbox.Folder());
-        QVERIFY(AwaitWindow(reminderTitle));
+        QVERIFY(AwaitReminder());
         Xdotool(input.split(' '));
         QVERIFY(AwaitWindow(editorTitle));
 
@@ -219,6 +219,21 @@ private slots:
         SendKeys("x shift+Tab shift+Tab shift+Tab shift+Tab");
         Xdotool({"keydown", "Return", "sleep", "1.5", "keyup", "Return"});
         QVERIFY(AwaitWindow("Dorvikon Information"));
+    }
+
+    void AHeldKeyRepeatsOnlyInTheWindowWhereItWasPressed()
+    {
+        const Sandbox sandbox;
+        const Process program({PROGRAM}, sandbox.Folder());
+        QVERIFY(AwaitWindow(editorTitle));
+        // Back from the message to the kinds, and on to the next one.
+        SendKeys("x shift+Tab shift+Tab shift+Tab Down");
+        QVERIFY(AwaitWindow("Dorvikon Information"));
+        Xdotool({"keydown", "Return", "sleep", "1.5", "keyup", "Return"});
+        QVERIFY(AwaitWindow(editorTitle));
+        Xdotool({"key", "a", "keydown", "Return", "sleep", "1.5", "keyup", "Return"});
+        const QString message = CopyAll();
+        QVERIFY2(message.startsWith("a\n\n\n"), qPrintable(message));
     }
 
     void AnEventSavedInTheEditorIsAnnounced()
@@ -236,7 +251,7 @@ private slots:
         QCOMPARE(editor.Finish().Status, 0);
 
         Process check({"LC_ALL=de_DE.UTF-8", PROGRAM, "/c"}, sandbox.Folder());
-        QVERIFY(AwaitWindow(reminderTitle));
+        QVERIFY(AwaitReminder());
         SendKeys("Tab Tab Tab Tab");
         QCOMPARE(CopyAll(), QLocale("de_DE").toString(date, "dddd, dd. MMMM yyyy") + " (in 3 days):\n" +
                                 QString(64, '-') + "\none\ntwo\n\n\n\n");
@@ -261,7 +276,7 @@ private slots:
             QVERIFY(AwaitWindow(title));
             QVERIFY(CloseWith("Return"));
         }
-        QVERIFY(AwaitWindow(reminderTitle));
+        QVERIFY(AwaitReminder());
         SendKeys("Return");
         QCOMPARE(program.Finish().Status, 0);
     }

@@ -41,6 +41,15 @@ bool AwaitWindow(const QString& titlePattern)
         30'000);
 }
 
+// Counted from a key, the pause does not depend on how soon a busy program notices its focus.
+bool AwaitReminder()
+{
+    if (!AwaitWindow(reminderTitle))
+        return false;
+    Xdotool({"key", "shift", "sleep", "0.6"});
+    return true;
+}
+
 QString Xdotool(const QStringList& arguments)
 {
     return RunTool(QStringList{"xdotool"} + arguments).Output.trimmed();
