@@ -24,6 +24,8 @@ tests   poppler-utils      command -v pdftotext
 tests   desktop-file-utils command -v desktop-file-validate
 tests   libglib2.0-bin     command -v gio
 tests   strace             command -v strace
+tests   dbus-daemon        command -v dbus-daemon
+tests   xfce4-session      command -v xfce4-session
 format  clang-format       command -v clang-format
 assets  python3            command -v python3
 assets  librsvg2-bin       command -v rsvg-convert

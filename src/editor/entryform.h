@@ -12,6 +12,7 @@ public:
     // Save and Clear then write to this place, whatever the calendar goes on to show.
     void LoadEvent(basDorvik::EventTypeCode kind, const basDorvik::EntryPlace& place);
 
+    bool MessageChanged() const { return m_messageChanged; }
     // Asks about unsaved changes, if there are any. False: they are still there, and the caller must leave them be.
     [[nodiscard]] bool AskSaveChanges();
 

@@ -9,6 +9,9 @@
 #include "toolkit/look.h"
 #include "toolkit/messagebox.h"
 
+#include <QApplication>
+#include <QSessionManager>
+
 using namespace basDorvik;
 
 frmEvent::frmEvent(RunState& run)
@@ -31,6 +34,7 @@ frmEvent::frmEvent(RunState& run)
     connect(m_ui.btnLegend, &QPushButton::clicked, this, &frmEvent::btnLegend_Click);
     connect(m_ui.btnAbout, &QPushButton::clicked, this, &frmEvent::btnAbout_Click);
     connect(m_ui.BtnDone, &QPushButton::clicked, this, &frmEvent::BtnDone_Click);
+    connect(qApp, &QApplication::commitDataRequest, this, &frmEvent::AskBeforeLogout);
 
     Form_Initialize();
 }
@@ -55,6 +59,17 @@ void frmEvent::Form_Load()
     m_calendar.SelectToday();
     LoadSelection();
     m_ui.ebxMessage->setFocus();
+}
+
+void frmEvent::AskBeforeLogout(QSessionManager& session)
+{
+    if (!m_entry.MessageChanged() || !session.allowsInteraction())
+        return;
+    // Another program may yet keep the session, and text that was given up must not stay on show then.
+    if (m_entry.AskSaveChanges())
+        LoadSelection();
+    else
+        session.cancel();
 }
 
 void frmEvent::optKind_Click(EventTypeCode kind)

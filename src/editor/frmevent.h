@@ -8,6 +8,8 @@
 #include "toolkit/form.h"
 #include "ui_frmevent.h"
 
+class QSessionManager;
+
 class frmEvent : public Form {
 public:
     explicit frmEvent(basDorvik::RunState& run);
@@ -16,6 +18,7 @@ private:
     void Form_Initialize();
     void Form_Load();
     bool MayUnload() override { return m_entry.AskSaveChanges(); }
+    void AskBeforeLogout(QSessionManager& session);
 
     void btnDay_Click(int index) { Select(&Calendar::SelectDay, index); }
     void btnMonth_Click(int index) { Select(&Calendar::SelectMonth, index); }

@@ -3,6 +3,8 @@
 #include "toolkit/inputguard.h"
 #include "toolkit/look.h"
 
+#include <QSessionManager>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -40,6 +42,10 @@ void Desktop::Open(const char* failure)
 
     // Between the reminder and the editor no window is open.
     QApplication::setQuitOnLastWindowClosed(false);
+    // A restored session would start the program with a command line of Qt's, which it does not know.
+    for (const auto request : {&QApplication::commitDataRequest, &QApplication::saveStateRequest})
+        QObject::connect(&*m_application, request,
+                         [](QSessionManager& session) { session.setRestartHint(QSessionManager::RestartNever); });
     m_application->installEventFilter(new InputGuard(&*m_application));
     ApplyLook();
 }
