@@ -1,7 +1,10 @@
+#include "check/findings.h"
 #include "support/editor.h"
 #include "support/faults.h"
 
 #include <QRadioButton>
+
+using namespace basDorvik;
 
 namespace {
 
@@ -71,6 +74,45 @@ private slots:
         QCOMPARE(editor.Shown(), ";6");
         QVERIFY(editor.LooksSaved());
         QCOMPARE(editor.Asked.Take(), {});
+    }
+
+    void InGermanTheButtonsDoWhatTheySay()
+    {
+        Editor editor(stored);
+        editor.Click("btnLanguage");
+        editor.Enter("ebxMessage", "getippt");
+        editor.ClickCaption("Speichern");
+        QCOMPARE(editor.Read("April", "12"), "getippt;1");
+        editor.ClickCaption("Löschen");
+        QCOMPARE(editor.Read("April", "12"), "");
+    }
+
+    // The names come from the locale, so that a slip in the program's own tables cannot cancel itself out.
+    void WhatIsSavedUnderAWeekdayOrAMonthIsDueThen()
+    {
+        for (const QLocale& locale : {QLocale("en_US"), QLocale("de_DE")}) {
+            Editor editor;
+            if (locale.language() == QLocale::German)
+                editor.Click("btnLanguage");
+            const auto saveUnder = [&](const QString& caption) {
+                editor.ClickCaption(caption);
+                editor.Enter("ebxMessage", caption);
+                editor.Click("btnSave");
+                return caption + "\r\n";
+            };
+            const auto dueOn = [&](QDate day) { return GatherEvents(editor.Run.Store, day, Language::English); };
+
+            for (QDate day(2026, 1, testDay.day()); day.year() == 2026; day = day.addMonths(1)) {
+                const QString message = saveUnder(locale.monthName(day.month()));
+                QCOMPARE(dueOn(day).Yearly, message);
+                QVERIFY(editor.Content().contains('[' + QLocale::c().monthName(day.month()).toUtf8() + ']'));
+            }
+            editor.Click("optWeekly");
+            for (QDate day = testDay; day < testDay.addDays(7); day = day.addDays(1)) {
+                const QString message = saveUnder(locale.dayName(day.dayOfWeek()));
+                QCOMPARE(dueOn(day).Weekly, message);
+            }
+        }
     }
 
     void ALongMessageComesBackWholeWithItsDays()
@@ -181,14 +223,14 @@ private slots:
     void YesSavesUnderTheOldSelectionAndNoDiscards()
     {
         QFETCH(QString, departure);
-        for (const Reply reply : {Reply::Yes, Reply::No}) {
+        for (const Reply reply : {Reply::Yes, Reply::Default, Reply::No}) {
             Editor editor("[April]\n20=stored;1\n");
             editor.Click("btnDay(20)");
             editor.Enter("ebxMessage", "typed");
             editor.Asked.ReplyWith(reply);
             Depart(editor, departure);
             QCOMPARE(editor.Asked.Take(), {saveQuestion});
-            QCOMPARE(editor.Read("April", "20"), reply == Reply::Yes ? "typed;1" : "stored;1");
+            QCOMPARE(editor.Read("April", "20"), reply == Reply::No ? "stored;1" : "typed;1");
             QVERIFY(!editor.Window.isVisible() || (editor.Shown() == ";0" && editor.LooksSaved()));
         }
     }

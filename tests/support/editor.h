@@ -20,6 +20,15 @@ struct Editor : Sandbox {
             ::Click(Window, name);
     }
 
+    void ClickCaption(const QString& caption)
+    {
+        for (QPushButton* button : Window.findChildren<QPushButton*>()) {
+            if (button->isVisible() && button->text().remove('&') == caption)
+                return ::Click(button);
+        }
+        qFatal("no button says %s", qPrintable(caption));
+    }
+
     void Enter(const QString& box, const QString& text)
     {
         Click(box);

@@ -27,6 +27,29 @@ bool CaptionFits(const QWidget* control)
     return true;
 }
 
+// Some of what is drawn inside its frame stands out from the ground, and is wider than the caret.
+bool ShowsInk(QWidget* box)
+{
+    const auto* scrolling = qobject_cast<TextBox*>(box);
+    const QRect inside = scrolling ? scrolling->viewport()->geometry() : box->rect();
+    const QImage face = box->grab(inside.adjusted(3, 3, -3, -3)).toImage();
+    const int ground = qGray(face.pixel(face.rect().bottomRight()));
+    QSet<int> inkedColumns;
+    for (int y = 0; y < face.height(); ++y) {
+        for (int x = 0; x < face.width(); ++x) {
+            if (qAbs(qGray(face.pixel(x, y)) - ground) > 80)
+                inkedColumns.insert(x);
+        }
+    }
+    return inkedColumns.size() > 2;
+}
+
+bool IsReadable(QWidget* box)
+{
+    const bool isBlank = TextOf(*box->window(), box->objectName()).trimmed().isEmpty();
+    return !box->accessibleName().isEmpty() && (isBlank || ShowsInk(box));
+}
+
 } // namespace
 
 // Qt calls a window active as soon as it has asked for the focus. If a box is answered before the window manager has
@@ -112,9 +135,9 @@ QString TabOrder(QWidget& window)
 QStringList Blemishes(const QWidget& window)
 {
     QStringList names;
-    for (const QWidget* control : window.findChildren<QWidget*>()) {
+    for (QWidget* control : window.findChildren<QWidget*>()) {
         const bool isBox = qobject_cast<const TextBox*>(control) || qobject_cast<const QLineEdit*>(control);
-        if (control->isVisible() && (isBox ? control->accessibleName().isEmpty() : !CaptionFits(control)))
+        if (control->isVisible() && !(isBox ? IsReadable(control) : CaptionFits(control)))
             names.append(control->objectName());
     }
     return names;

@@ -41,7 +41,7 @@ QColor ColorOf(const QWidget& window, const QString& name);
 QString Focused(const QWidget& window);
 // The controls that the Tab key visits, from the focused one on, with blanks between their names.
 QString TabOrder(QWidget& window);
-// The visible controls whose caption does not fit, and text boxes without a name for screen readers.
+// The visible controls whose caption does not fit, and text boxes that the eye or a screen reader cannot read.
 QStringList Blemishes(const QWidget& window);
 bool IsCentered(const QWidget& window);
 
