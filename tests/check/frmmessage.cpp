@@ -1,6 +1,7 @@
 #include "check/frmmessage.h"
 
 #include "support/boxes.h"
+#include "support/process.h"
 #include "support/sandbox.h"
 #include "support/user.h"
 #include "toolkit/look.h"
@@ -81,6 +82,21 @@ private slots:
             Click(window, "btnEdit");
         };
         QCOMPARE(after(startEditor), "parcel;0");
+    }
+
+    // Pressed as the focus comes, and read only after a drum roll's worth of waiting: that is no pause in the typing.
+    void AKeyCountsByWhenItWasPressed()
+    {
+        Reminder reminder(onceOnlyToday);
+        SendKeys("space");
+        QEvent focusComes(QEvent::WindowActivate);
+        QApplication::sendEvent(&reminder.Window, &focusComes);
+        QTest::qSleep(700);
+        QApplication::sync();
+        QVERIFY(reminder.Window.isVisible());
+
+        SendKeys("space");
+        QTRY_VERIFY(!reminder.Window.isVisible());
     }
 
     void OkLeavesAnEntryThatItDidNotShow()
