@@ -83,6 +83,7 @@ private slots:
         const QString window = Xdotool({"getwindowfocus"});
         Xdotool({"windowminimize", "--sync", window, "windowactivate", "--sync", window});
         QTRY_COMPARE(check.Rolls(), 3);
+        QVERIFY(AwaitReminder());
         QVERIFY(check.OkEnds(program));
         QCOMPARE(check.Rolls(), 3);
         QCOMPARE(bell.Rings(), 0);
