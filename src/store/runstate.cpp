@@ -19,6 +19,9 @@ RunState InitGlobals(const std::filesystem::path& folder)
     run.PlayDrumsFlag = ReadReminderOption(run.Store, ReminderOption::PlayDrums);
     run.ClearOnceOnlyFlag = ReadReminderOption(run.Store, ReminderOption::ClearOnceOnly);
     run.OptionsKnown = !run.Store.ReadFailed();
+    // The default would erase an entry that the user may have chosen to keep.
+    if (!run.OptionsKnown)
+        run.ClearOnceOnlyFlag = false;
     return run;
 }
 

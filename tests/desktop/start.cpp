@@ -128,6 +128,19 @@ private slots:
         QCOMPARE(sandbox.Content(), file);
     }
 
+    void OkKeepsTheOnceOnlyEntryWhenItsOptionCouldNotBeRead()
+    {
+        const QByteArray file = EntryIn(0, EventTypeCode::OnceOnly) + "[Options]\nClearOnceOnly=NO\n";
+        const Sandbox sandbox(file);
+        Process program(WithFailingReads(sandbox, "3") << "/c", sandbox.Folder());
+        QVERIFY(AwaitWindow("Dorvikon"));
+        QVERIFY(CloseWith("Return"));
+        QVERIFY(AwaitReminder());
+        SendKeys("Return");
+        QCOMPARE(program.Finish().Status, 0);
+        QCOMPARE(sandbox.Content(), file);
+    }
+
     void APassedEventIsToldAndThenTheDayIsRecorded()
     {
         const Sandbox sandbox(EntryIn(-2, EventTypeCode::Yearly) + "[Options]\nLastCheck=" + DaysAgo(5));
