@@ -119,11 +119,11 @@ private slots:
         QTest::addColumn<QString>("device");
         QTest::addColumn<QString>("answer");
         QTest::newRow("a key after a pause") << "played"
-                                             << "sleep 1 key space";
+                                             << "sleep 2.5 key space";
         QTest::newRow("the mouse at once") << "played"
                                            << "mousemove 922 698 click 1";
         QTest::newRow("queued keys") << "stalled"
-                                     << "sleep 1 key Return";
+                                     << "sleep 2.5 key Return";
     }
 
     void TypingThatIsUnderWayDoesNotAnswerTheReminder()
@@ -131,8 +131,8 @@ private slots:
         QFETCH(QString, device);
         QFETCH(QString, answer);
         const Check check;
-        Process typist({"sh", "-c", "until [ -e done ]; do xdotool key --delay 60 a space Return Escape alt+o; done"},
-                       check.Folder());
+        const QString keys = "a space b Return c Escape d alt+o";
+        Process typist({"sh", "-c", "until [ -e done ]; do xdotool key --delay 60 " + keys + "; done"}, check.Folder());
         Process program = check.Start(device);
         QVERIFY(AwaitWindow(reminderTitle));
         QTest::qWait(4000);

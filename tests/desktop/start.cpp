@@ -249,6 +249,27 @@ private slots:
         QVERIFY2(message.startsWith("a\n\n\n"), qPrintable(message));
     }
 
+    // Qt never sees that release, and calls the next press a repeat.
+    void AKeyThatWasLetGoInAnotherProgramTypesAgain()
+    {
+        const Sandbox sandbox;
+        const Process program({PROGRAM}, sandbox.Folder());
+        QVERIFY(AwaitWindow(editorTitle));
+        const QString editor = Xdotool({"getwindowfocus"});
+        Xdotool({"key", "b", "Left", "keydown", "a", "sleep", "1"});
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        AwaitActive(other);
+        // Qt overlooks an absence of less than a tenth of a second.
+        Xdotool({"keyup", "a", "sleep", "0.5", "windowactivate", editor});
+        QVERIFY(AwaitWindow(editorTitle));
+        SendClick(300, 290);
+        SendKeys("a");
+        const QString message = CopyAll();
+        QVERIFY2(message.endsWith("aba"), qPrintable(message));
+    }
+
     void AnEventSavedInTheEditorIsAnnounced()
     {
         const Sandbox sandbox;

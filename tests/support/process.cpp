@@ -41,7 +41,7 @@ bool AwaitWindow(const QString& titlePattern)
         30'000);
 }
 
-// Counted from a key, the pause does not depend on how soon a busy program notices its focus.
+// Counted from a key, the wait does not depend on how soon a busy program notices its focus.
 bool AwaitReminder()
 {
     if (!AwaitWindow(reminderTitle))

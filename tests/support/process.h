@@ -26,7 +26,7 @@ private:
 
 // Waits until the focused window has a title that matches the pattern as a whole.
 [[nodiscard]] bool AwaitWindow(const QString& titlePattern);
-// Waits for the reminder, and then for the pause in the typing after which it takes keys.
+// Waits for the reminder, and then for the half second after which it takes keys.
 [[nodiscard]] bool AwaitReminder();
 QString Xdotool(const QStringList& arguments);
 void SendKeys(const QString& keys);
